@@ -1,0 +1,20 @@
+import { defineConfig } from "vitest/config";
+
+// One script, one style sheet and the icon: the shell embeds exactly what lands in dist/.
+export default defineConfig({
+  base: "./",
+  build: {
+    outDir: "dist",
+    emptyOutDir: true,
+    cssCodeSplit: false,
+    assetsInlineLimit: 0,
+    rollupOptions: {
+      output: { inlineDynamicImports: true },
+    },
+  },
+  test: {
+    include: ["**/*.test.ts", "**/*.test.tsx"],
+    exclude: ["node_modules/**", "dist/**"],
+    environment: "node",
+  },
+});
