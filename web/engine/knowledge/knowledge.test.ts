@@ -1,0 +1,447 @@
+// Integrity and lint checks over the whole knowledge base: the shape every stage relies on, and the
+// writing rules every entry follows (lengths, endings, patterns that stay linear on hostile input).
+import { existsSync, readFileSync, readdirSync } from "node:fs";
+import { fileURLToPath } from "node:url";
+import { describe, expect, it } from "vitest";
+import { domainContent } from "./content";
+import type { Consideration, DomainContent } from "./types";
+
+type ListName = keyof DomainContent;
+
+const listNames: readonly ListName[] = [
+  "defaultRequirements",
+  "ambiguityChecklist",
+  "architectureTemplate",
+  "technicalConsiderations",
+  "uxConsiderations",
+  "securityConsiderations",
+  "creativeConsiderations",
+  "qaConsiderations",
+  "constraintConsiderations",
+];
+
+const considerationLists = [
+  "technicalConsiderations",
+  "uxConsiderations",
+  "securityConsiderations",
+  "creativeConsiderations",
+  "qaConsiderations",
+] as const;
+
+// Entries per list, in registry order: defaults, checklist, template, technical, ux, security, creative,
+// qa, constraint.
+const expectedCounts: readonly (readonly [string, ...number[]])[] = [
+  ["web", 3, 3, 4, 6, 6, 6, 6, 6, 3],
+  ["game", 3, 3, 4, 6, 6, 6, 6, 6, 3],
+  ["branding", 3, 3, 3, 5, 5, 4, 6, 6, 3],
+  ["software-development", 4, 4, 6, 6, 4, 5, 3, 6, 2],
+  ["mobile-development", 4, 4, 6, 6, 5, 5, 4, 5, 2],
+  ["desktop-development", 4, 4, 6, 6, 5, 5, 4, 5, 2],
+  ["unity", 4, 4, 6, 6, 5, 5, 5, 6, 3],
+  ["unreal", 4, 4, 6, 6, 5, 5, 5, 6, 3],
+  ["roblox", 6, 7, 11, 12, 7, 7, 6, 7, 4],
+  ["blender", 4, 4, 6, 6, 4, 3, 4, 5, 2],
+  ["graphic-design", 4, 4, 6, 6, 5, 4, 5, 5, 2],
+  ["image-generation", 4, 4, 5, 6, 4, 4, 5, 5, 2],
+  ["video-generation", 4, 4, 6, 6, 5, 4, 5, 5, 2],
+  ["music", 4, 4, 6, 5, 4, 4, 4, 4, 2],
+  ["writing", 4, 4, 5, 5, 4, 4, 5, 5, 2],
+  ["research", 4, 4, 6, 5, 4, 4, 3, 5, 2],
+  ["business", 4, 4, 5, 5, 4, 4, 3, 5, 2],
+  ["marketing", 4, 4, 6, 5, 5, 4, 5, 5, 2],
+  ["product-design", 4, 4, 6, 5, 5, 4, 4, 5, 2],
+  ["education", 4, 4, 5, 5, 5, 4, 4, 5, 2],
+  ["data-analysis", 4, 4, 5, 5, 5, 5, 4, 5, 2],
+  ["automation", 3, 4, 6, 6, 4, 5, 3, 5, 3],
+  ["legal", 6, 6, 9, 8, 6, 6, 4, 6, 3],
+  ["healthcare", 6, 6, 10, 8, 7, 7, 5, 7, 3],
+  ["finance", 5, 5, 8, 8, 7, 8, 6, 8, 3],
+  ["real-estate", 5, 5, 9, 8, 7, 7, 6, 7, 3],
+  ["devops-infrastructure", 6, 6, 10, 9, 6, 7, 4, 7, 4],
+  ["cybersecurity", 6, 6, 9, 8, 5, 8, 4, 7, 4],
+  ["e-commerce", 6, 6, 10, 8, 7, 7, 6, 7, 3],
+  ["hardware-iot", 6, 6, 10, 9, 6, 7, 5, 7, 3],
+  ["animation", 5, 6, 10, 8, 6, 5, 7, 6, 3],
+  ["podcast-audio", 5, 6, 9, 8, 6, 6, 6, 7, 3],
+  ["fashion", 5, 6, 10, 8, 6, 5, 7, 7, 3],
+  ["architecture-interior", 6, 6, 10, 8, 7, 6, 6, 6, 4],
+  ["agriculture", 5, 6, 10, 8, 7, 6, 4, 7, 3],
+  ["hospitality-travel", 5, 6, 10, 8, 7, 6, 4, 7, 3],
+  ["sports-fitness", 6, 6, 10, 8, 7, 6, 5, 7, 3],
+  ["nonprofit-civic", 6, 6, 10, 8, 7, 7, 6, 7, 3],
+  ["localization-translation", 6, 6, 10, 9, 7, 6, 6, 7, 3],
+  ["accessibility", 6, 6, 10, 8, 7, 4, 5, 7, 3],
+  ["menu-design", 6, 6, 9, 7, 6, 5, 5, 6, 3],
+  ["print-collateral", 6, 6, 8, 7, 5, 4, 5, 5, 3],
+  ["resume-cv", 6, 6, 8, 6, 5, 4, 4, 6, 3],
+  ["event-invitations", 6, 6, 9, 7, 6, 5, 6, 6, 3],
+  ["presentation-deck", 6, 6, 8, 7, 6, 5, 5, 6, 3],
+  ["social-media-graphics", 6, 6, 9, 7, 6, 5, 5, 6, 3],
+  ["small-business-branding", 6, 6, 8, 7, 5, 4, 5, 6, 3],
+  ["recipe-cookbook", 6, 6, 9, 7, 6, 5, 5, 6, 3],
+  ["greeting-card-stationery", 6, 6, 9, 8, 5, 4, 5, 6, 3],
+  ["personal-website-portfolio", 6, 6, 9, 7, 6, 5, 5, 6, 3],
+  ["generic", 3, 4, 4, 3, 2, 1, 1, 3, 1],
+];
+
+const ids = expectedCounts.map(([id]) => id);
+const records = ids.map((id) => [id, domainContent[id]] as const);
+
+function isPlaceholder(content: DomainContent): boolean {
+  return listNames.every((name) => content[name].length === 0);
+}
+
+// Records still waiting for their content. Counts are checked for every filled record.
+const placeholders = records.filter(([, content]) => isPlaceholder(content)).map(([id]) => id);
+const filled = records.filter(([, content]) => !isPlaceholder(content));
+const allFilled = placeholders.length === 0;
+
+const knowledgeBaseDir = fileURLToPath(new URL(".", import.meta.url));
+
+describe("knowledge base integrity", () => {
+  it("holds exactly the 51 records, in registry order", () => {
+    expect(Object.keys(domainContent)).toEqual(ids);
+    expect(ids).toHaveLength(51);
+  });
+
+  it("matches the registry's order once the registry exists", async () => {
+    const registryFile = `${knowledgeBaseDir}../domains/registry.ts`;
+    if (!existsSync(registryFile)) return;
+    const modulePath = "../domains/registry";
+    const registry = (await import(/* @vite-ignore */ modulePath)) as { domainRegistry: readonly { id: string }[] };
+    expect(registry.domainRegistry.map((record) => record.id)).toEqual(ids);
+  });
+
+  it.each(filled.map(([id]) => id))("%s has the expected number of entries in every list", (id) => {
+    const content = domainContent[id];
+    const row = expectedCounts.find(([rowId]) => rowId === id)!;
+    const actual = listNames.map((name) => content[name].length);
+    expect(actual).toEqual(row.slice(1));
+  });
+
+  it.runIf(allFilled)("totals: categories of defaults and considerations, endings, dependencies", () => {
+    const all = records.map(([, content]) => content);
+    const tally = (values: string[]) =>
+      values.reduce<Record<string, number>>((acc, value) => ({ ...acc, [value]: (acc[value] ?? 0) + 1 }), {});
+
+    expect(tally(all.flatMap((c) => c.defaultRequirements.map((d) => d.category)))).toEqual({
+      functional: 94,
+      constraint: 95,
+      preference: 61,
+    });
+
+    const expectedConsiderationTotals: Record<string, [number, number, number]> = {
+      technicalConsiderations: [141, 129, 79],
+      uxConsiderations: [98, 44, 140],
+      securityConsiderations: [19, 190, 53],
+      creativeConsiderations: [26, 28, 192],
+      qaConsiderations: [121, 115, 67],
+    };
+    for (const list of considerationLists) {
+      const counted = tally(all.flatMap((c) => c[list].map((entry) => entry.category)));
+      const [f, c, p] = expectedConsiderationTotals[list];
+      expect({ list, ...counted }).toEqual({ list, functionalRequirements: f, constraints: c, preferences: p });
+    }
+    expect(all.flatMap((c) => c.constraintConsiderations)).toHaveLength(140);
+
+    const descriptions = all.flatMap((c) => c.ambiguityChecklist.map((entry) => entry.description));
+    expect(descriptions.filter((d) => d.endsWith("is unspecified"))).toHaveLength(234);
+    expect(descriptions.filter((d) => d.endsWith("are unspecified"))).toHaveLength(20);
+
+    const dependencyCounts = tally(
+      all.flatMap((c) => c.architectureTemplate.map((entry) => String(entry.dependsOn.length))),
+    );
+    expect(dependencyCounts).toEqual({ "0": 84, "1": 253, "2": 46, "3": 5, "4": 1 });
+  });
+
+  describe.each(records.map(([id, content]) => ({ id, content })))("$id", ({ content }) => {
+    it("has unique names within each list and categories from each list's value set", () => {
+      const unique = (names: string[]) => expect(new Set(names).size).toBe(names.length);
+      unique(content.ambiguityChecklist.map((entry) => entry.field));
+      unique(content.architectureTemplate.map((entry) => entry.component));
+      for (const list of [...considerationLists, "constraintConsiderations"] as const) {
+        // Aspects are compared without regard to case by the passes.
+        unique(content[list].map((entry) => entry.aspect.toLowerCase()));
+      }
+      for (const entry of content.defaultRequirements) {
+        expect(["functional", "constraint", "preference"]).toContain(entry.category);
+      }
+      for (const list of considerationLists) {
+        for (const entry of content[list]) {
+          expect(["functionalRequirements", "constraints", "preferences"]).toContain(entry.category);
+        }
+      }
+      for (const entry of content.constraintConsiderations) expect(entry.category).toBe("constraints");
+    });
+
+    it("names only earlier components in dependsOn", () => {
+      const seen: string[] = [];
+      for (const entry of content.architectureTemplate) {
+        for (const dependency of entry.dependsOn) {
+          expect(seen, `${entry.component} depends on ${dependency}`).toContain(dependency);
+        }
+        expect(new Set(entry.dependsOn).size).toBe(entry.dependsOn.length);
+        seen.push(entry.component);
+      }
+    });
+  });
+});
+
+// Texts the fixed reference records carry although they are filed as preferences with firm wording.
+const fixedPreferenceWording = new Set([
+  "generic/technicalConsiderations/tooling",
+  "web/uxConsiderations/loading and error states",
+  "web/securityConsiderations/unsafe assumptions",
+  "game/qaConsiderations/break the spec",
+]);
+
+// The passes flag a preference whose text reads like a hard requirement; the lint adds the absolute
+// words a note filed as a preference avoids.
+const hardWording = /\b(must|required|mandatory|non-negotiable|cannot|has to|no exceptions|need(?:s)? to|never|always|shall)\b/i;
+
+// The two generic descriptions and the two described exceptions of other records end otherwise.
+const otherEndings = new Map([
+  ["generic/deliverable type", /is unclear$/],
+  ["generic/constraints", /was mentioned$/],
+  ["business/competitive landscape", /^Competitors or competitive positioning is unaddressed$/],
+  ["social-media-graphics/target platform(s)", /is unspecified — ./],
+]);
+
+function length(text: string): number {
+  return text.length; // UTF-16 code units, as every count of the knowledge base
+}
+
+// Sentence breaks: a full stop, question or exclamation mark followed by white space and a capital,
+// abbreviations excepted.
+function sentenceCount(text: string): number {
+  const breaks = text.match(/(?<!\b(?:e\.g|i\.e|vs|etc))[.!?]\s+["(]?[A-Z]/g) ?? [];
+  return breaks.length + 1;
+}
+
+describe("knowledge base lint", () => {
+  describe.each(records.map(([id, content]) => ({ id, content })))("$id", ({ id, content }) => {
+    it("writes default requirements as one short sentence without a closing full stop", () => {
+      for (const { text } of content.defaultRequirements) {
+        expect(length(text), text).toBeGreaterThanOrEqual(25);
+        expect(length(text), text).toBeLessThanOrEqual(156);
+        expect(text, text).not.toMatch(/\.$/);
+      }
+    });
+
+    it("writes checklist descriptions as one open question with the required ending", () => {
+      for (const { field, description } of content.ambiguityChecklist) {
+        const label = `${id}/${field}: ${description}`;
+        expect(length(description), label).toBeGreaterThanOrEqual(25);
+        expect(length(description), label).toBeLessThanOrEqual(160);
+        expect(description, label).not.toMatch(/[.\s]$/);
+        const other = otherEndings.get(`${id}/${field}`);
+        if (other) expect(description, label).toMatch(other);
+        else expect(description, label).toMatch(/ (is|are) unspecified$/);
+      }
+    });
+
+    it("writes component names and notes within their lengths, notes without a closing full stop", () => {
+      for (const { component, note } of content.architectureTemplate) {
+        expect(length(component), component).toBeGreaterThanOrEqual(5);
+        expect(length(component), component).toBeLessThanOrEqual(49);
+        expect(length(note), note).toBeGreaterThanOrEqual(20);
+        expect(length(note), note).toBeLessThanOrEqual(168);
+        expect(note, note).not.toMatch(/[.\s]$/);
+      }
+    });
+
+    it("writes consideration notes as one or two sentences without a closing full stop", () => {
+      for (const list of considerationLists) {
+        for (const { aspect, note, category } of content[list] as readonly Consideration[]) {
+          const label = `${id}/${list}/${aspect}: ${note}`;
+          expect(length(aspect), label).toBeGreaterThanOrEqual(3);
+          expect(length(aspect), label).toBeLessThanOrEqual(49);
+          expect(length(note), label).toBeGreaterThanOrEqual(56);
+          expect(length(note), label).toBeLessThanOrEqual(234);
+          expect(note, label).not.toMatch(/[.\s]$/);
+          expect(sentenceCount(note), label).toBeLessThanOrEqual(2);
+          if (category === "preferences" && !fixedPreferenceWording.has(`${id}/${list}/${aspect}`)) {
+            expect(note, label).not.toMatch(hardWording);
+          }
+        }
+      }
+    });
+
+    it("writes constraint notes that say why, ending with a full stop, and case-only triggers", () => {
+      for (const { aspect, note, triggerA, triggerB } of content.constraintConsiderations) {
+        const label = `${id}/${aspect}: ${note}`;
+        expect(length(aspect), label).toBeGreaterThanOrEqual(15);
+        expect(length(aspect), label).toBeLessThanOrEqual(56);
+        expect(length(note), label).toBeGreaterThanOrEqual(155);
+        expect(length(note), label).toBeLessThanOrEqual(331);
+        expect(note, label).toMatch(/[^.]\.$/);
+        expect(sentenceCount(note), label).toBeLessThanOrEqual(2);
+        expect(triggerA.flags, label).toBe("i");
+        expect(triggerB.flags, label).toBe("i");
+        expect(triggerA.source, label).not.toBe(triggerB.source);
+        // Neither trigger fires on a request that names nothing.
+        expect(triggerA.test(""), label).toBe(false);
+        expect(triggerB.test(""), label).toBe(false);
+      }
+    });
+
+    it("answers every checklist test with a yes or no and keeps no state between tests", () => {
+      for (const { field, isResolved } of content.ambiguityChecklist) {
+        for (const input of ["", "plain words with nothing in them", "ÄÖÜ 🙂 \u0000 \r\n"]) {
+          const first = isResolved(input);
+          expect(typeof first, field).toBe("boolean");
+          expect(isResolved(input), field).toBe(first);
+        }
+      }
+    });
+  });
+});
+
+// The checklist patterns live inside closures; the source files are the one place to see them whole.
+const checklistPatternLiteral = /resolvedBy\(\s*\/((?:\\.|\[(?:\\.|[^\]\\\n])*\]|[^/\\\n[])+)\/([a-z]*)\s*,?\s*\)/g;
+const contentDir = `${knowledgeBaseDir}content/`;
+
+function checklistPatternsOf(file: string): { source: string; flags: string }[] {
+  const text = readFileSync(`${contentDir}${file}`, "utf8");
+  return [...text.matchAll(checklistPatternLiteral)].map((match) => ({ source: match[1], flags: match[2] }));
+}
+
+// Long runs of one letter, of spaces, and of words a pattern itself holds: the inputs that make a
+// backtracking pattern blow up.
+function hostileInputs(pattern: RegExp): string[] {
+  const size = 100_000;
+  const words = [...new Set(pattern.source.match(/[a-z]{2,}/gi) ?? [])].slice(0, 6);
+  const inputs = ["a".repeat(size), " ".repeat(size), "1".repeat(size)];
+  for (const word of words) {
+    inputs.push(`${word} `.repeat(Math.ceil(size / (word.length + 1))).slice(0, size));
+    inputs.push(word.repeat(Math.ceil(size / word.length)).slice(0, size));
+  }
+  return inputs;
+}
+
+function slowestMillis(test: (input: string) => unknown, inputs: string[]): number {
+  let slowest = 0;
+  for (const input of inputs) {
+    const start = performance.now();
+    test(input);
+    slowest = Math.max(slowest, performance.now() - start);
+  }
+  return slowest;
+}
+
+// Catastrophic backtracking costs seconds on 100,000 characters; a linear pattern costs about a millisecond.
+const hostileLimitMillis = 30;
+
+describe("knowledge base patterns", () => {
+  const files = readdirSync(contentDir).filter((file) => file.endsWith(".ts") && file !== "index.ts");
+
+  it("declares every checklist pattern as a literal with only the i flag", () => {
+    for (const file of files) {
+      const patterns = checklistPatternsOf(file);
+      const id = file.replace(/\.ts$/, "");
+      const content = domainContent[id];
+      // Every entry but the combined tests of generic and accessibility is settled by one literal.
+      const combined = ["generic", "accessibility"].includes(id) ? 1 : 0;
+      if (!isPlaceholder(content)) {
+        expect(patterns.length, file).toBeGreaterThanOrEqual(content.ambiguityChecklist.length - combined);
+      }
+      for (const { source, flags } of patterns) {
+        expect(flags, `${file}: /${source}/`).toBe("i");
+        expect(() => new RegExp(source, flags), `${file}: /${source}/`).not.toThrow();
+      }
+    }
+  });
+
+  describe.each(records.map(([id, content]) => ({ id, content })))("$id", ({ id, content }) => {
+    it("runs every trigger in linear time on hostile input", () => {
+      for (const { aspect, triggerA, triggerB } of content.constraintConsiderations) {
+        for (const trigger of [triggerA, triggerB]) {
+          const millis = slowestMillis((input) => trigger.test(input), hostileInputs(trigger));
+          expect(millis, `${id}/${aspect}: ${trigger}`).toBeLessThan(hostileLimitMillis);
+        }
+      }
+    });
+
+    it("runs every checklist pattern and test in linear time on hostile input", () => {
+      for (const { source, flags } of checklistPatternsOf(`${id}.ts`)) {
+        const pattern = new RegExp(source, flags);
+        const millis = slowestMillis((input) => pattern.test(input), hostileInputs(pattern));
+        expect(millis, `${id}: ${pattern}`).toBeLessThan(hostileLimitMillis);
+      }
+      const generalInputs = hostileInputs(/budget for under within by build/);
+      for (const { field, isResolved } of content.ambiguityChecklist) {
+        expect(slowestMillis(isResolved, generalInputs), `${id}/${field}`).toBeLessThan(hostileLimitMillis);
+      }
+    });
+  });
+});
+
+// Inputs that state both clashing wishes, and inputs that state only one of them.
+const constraintSamples: readonly { id: string; aspect: string; both: string; one: string }[] = [
+  { id: "generic", aspect: "scope vs timeline", both: "build everything by tomorrow", one: "build everything by next month" },
+  { id: "generic", aspect: "scope vs timeline", both: "a complete guide in 30 min", one: "a complete guide in 30 minutes" },
+  { id: "web", aspect: "budget vs scope", both: "no budget, but a custom platform", one: "a custom platform with a tight budget" },
+  { id: "web", aspect: "budget vs scope", both: "custom platform on a shoestring budget", one: "a blog on a shoestring budget" },
+  { id: "web", aspect: "timeline vs complexity", both: "an e-commerce store by tomorrow", one: "an e-commerce store next quarter" },
+  { id: "web", aspect: "platform vs feature availability", both: "a static site with user accounts", one: "a static site for my band" },
+  { id: "game", aspect: "budget vs scope", both: "an open-world RPG with zero budget", one: "a puzzle game with zero budget" },
+  { id: "game", aspect: "timeline vs complexity", both: "a multiplayer shooter in a week", one: "a multiplayer shooter next year" },
+  { id: "game", aspect: "platform vs feature availability", both: "mobile game with ray tracing", one: "a mobile puzzle game" },
+];
+
+// The records whose constraint considerations the table above covers in full.
+const sampledRecords = ["web", "game", "generic"];
+
+// Checklist tests as a user states the fact, and near misses that must leave it open.
+const checklistSamples: readonly { id: string; field: string; input: string; settled: boolean }[] = [
+  { id: "generic", field: "deliverable type", input: "Write a poem", settled: false },
+  { id: "generic", field: "deliverable type", input: "Write a short poem", settled: true },
+  { id: "generic", field: "deliverable type", input: "   Write   a   poem   ", settled: false },
+  { id: "generic", field: "deliverable type", input: "", settled: false },
+  { id: "generic", field: "audience", input: "", settled: false },
+  { id: "generic", field: "success criteria", input: "", settled: false },
+  { id: "generic", field: "constraints", input: "", settled: false },
+  { id: "generic", field: "constraints", input: "Stay under $500", settled: true },
+  { id: "generic", field: "constraints", input: "Finish within 30 days", settled: true },
+  { id: "generic", field: "constraints", input: "Finish within 3 days", settled: true },
+  { id: "generic", field: "constraints", input: "under 500k", settled: false },
+  { id: "generic", field: "constraints", input: "done by end of March", settled: true },
+  { id: "generic", field: "deliverable type", input: "Plan a trip, budget 500 euros", settled: true },
+  { id: "generic", field: "constraints", input: "Plan a trip, budget 500 euros", settled: true },
+  { id: "generic", field: "audience", input: "Plan a trip, budget 500 euros", settled: false },
+  { id: "generic", field: "success criteria", input: "Plan a trip, budget 500 euros", settled: false },
+  { id: "web", field: "audience", input: "a site for all", settled: true },
+  { id: "web", field: "platform", input: "automobile dealer website", settled: true },
+  { id: "web", field: "purpose", input: "an online ecommerce store", settled: true },
+  { id: "game", field: "platform", input: "a game with NPCs", settled: true },
+  { id: "game", field: "engine", input: "a community game", settled: true },
+  { id: "game", field: "genre", input: "a cozy farming game", settled: false },
+];
+
+describe("checklist tests", () => {
+  it.each(checklistSamples)("$id \"$field\" on \"$input\" settles: $settled", ({ id, field, input, settled }) => {
+    const entry = domainContent[id].ambiguityChecklist.find((candidate) => candidate.field === field);
+    expect(entry, `${id}/${field}`).toBeDefined();
+    expect(entry!.isResolved(input)).toBe(settled);
+  });
+});
+
+
+describe("constraint considerations", () => {
+  it.each(constraintSamples)("$id \"$aspect\": both wishes trigger it, one alone does not", ({ id, aspect, both, one }) => {
+    const entry = domainContent[id].constraintConsiderations.find((candidate) => candidate.aspect === aspect);
+    expect(entry, `${id}/${aspect}`).toBeDefined();
+    const { triggerA, triggerB } = entry!;
+    expect([triggerA.test(both), triggerB.test(both)]).toEqual([true, true]);
+    expect([triggerA.test(one), triggerB.test(one)].filter(Boolean)).toHaveLength(1);
+  });
+
+  it("has a sample of both kinds for every constraint consideration of the records written here", () => {
+    const sampled = new Set(constraintSamples.map(({ id, aspect }) => `${id}/${aspect}`));
+    for (const id of sampledRecords) {
+      for (const { aspect } of domainContent[id].constraintConsiderations) {
+        expect(sampled, `${id}/${aspect}`).toContain(`${id}/${aspect}`);
+      }
+    }
+  });
+});
