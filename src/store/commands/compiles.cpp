@@ -1,0 +1,55 @@
+// Compile commands: the version history of a prompt. Compiles are insert-only.
+#include "commands.h"
+#include "statements.h"
+
+namespace korvanta::store::commands {
+
+Answer save_compile(const Call& call) {
+  Frame frame(call);
+  Compile compile;
+  compile.prompt_id = frame.text("promptId");
+  compile.mode = frame.text("mode");
+  compile.compiled_json = frame.text("compiledJson");
+  Status status = frame.locked([&](ConnectionLock& lock) {
+    compile.id = new_identifier();
+    compile.created_at = lock.time_stamp();
+    return run_statement(lock.connection(),
+                         "INSERT INTO compiles (id, prompt_id, mode, compiled_json, created_at) "
+                         "VALUES (?1, ?2, ?3, ?4, ?5)",
+                         compile.id, compile.prompt_id, compile.mode, compile.compiled_json, compile.created_at);
+  });
+  return reply(std::move(status), [&](std::string& out) { write_compile_json(compile, out); });
+}
+
+Answer list_compiles(const Call& call) {
+  Frame frame(call);
+  const std::string prompt_id = frame.text("promptId");
+  std::vector<Compile> compiles;
+  Status status = frame.locked([&](ConnectionLock& lock) {
+    return read_rows(lock.connection(),
+                     "SELECT id, prompt_id, mode, compiled_json, created_at FROM compiles "
+                     "WHERE prompt_id = ?1 ORDER BY created_at DESC",
+                     read_compile_row, compiles, prompt_id);
+  });
+  return reply(std::move(status), [&](std::string& out) { write_list_json(compiles, write_compile_json, out); });
+}
+
+Answer get_compile(const Call& call) {
+  Frame frame(call);
+  const std::string id = frame.text("id");
+  std::vector<Compile> found;  // the key is unique: none or one
+  Status status = frame.locked([&](ConnectionLock& lock) {
+    return read_rows(lock.connection(),
+                     "SELECT id, prompt_id, mode, compiled_json, created_at FROM compiles WHERE id = ?1",
+                     read_compile_row, found, id);
+  });
+  return reply(std::move(status), [&](std::string& out) {
+    if (found.empty()) {
+      out = "null";
+    } else {
+      write_compile_json(found.front(), out);
+    }
+  });
+}
+
+}  // namespace korvanta::store::commands

@@ -1,0 +1,194 @@
+// Opening the database file and bringing it to the current shape. Every step is harmless when repeated,
+// so the file carries no schema version.
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
+#include <system_error>
+
+#include "sqlite_helpers.h"
+#include "store.h"
+#include "clock.h"
+
+namespace korvanta::store {
+namespace {
+
+// SQLite keeps each statement's text in the file's schema, so this text (white space included) is part
+// of the file format.
+constexpr std::string_view kSchemaBatch = R"(
+        CREATE TABLE IF NOT EXISTS prompts (
+          id TEXT PRIMARY KEY,
+          title TEXT NOT NULL,
+          raw_input TEXT NOT NULL,
+          created_at TEXT NOT NULL
+        );
+
+        CREATE TABLE IF NOT EXISTS compiles (
+          id TEXT PRIMARY KEY,
+          prompt_id TEXT NOT NULL REFERENCES prompts(id),
+          mode TEXT NOT NULL DEFAULT 'architect',
+          compiled_json TEXT NOT NULL,
+          created_at TEXT NOT NULL
+        );
+
+        CREATE TABLE IF NOT EXISTS settings (
+          key TEXT PRIMARY KEY,
+          value TEXT NOT NULL
+        );
+
+        CREATE TABLE IF NOT EXISTS projects (
+          id TEXT PRIMARY KEY,
+          name TEXT NOT NULL,
+          description TEXT NOT NULL DEFAULT '',
+          created_at TEXT NOT NULL
+        );
+
+        CREATE TABLE IF NOT EXISTS templates (
+          id TEXT PRIMARY KEY,
+          title TEXT NOT NULL,
+          category TEXT NOT NULL DEFAULT 'general',
+          body TEXT NOT NULL,
+          is_favorite INTEGER NOT NULL DEFAULT 0,
+          created_at TEXT NOT NULL
+        );
+        )";
+static_assert(kSchemaBatch.size() == 1078);
+
+// read-write, create, URI file names, no per-connection mutex (the DbState lock guards the connection)
+constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+static_assert(kOpenFlags == 0x8046);
+
+constexpr int kBusyTimeoutMs = 5000;
+
+struct OpenFailure {
+  std::string text;
+};
+
+// The library's result code, extended result code and message.
+std::string sqlite_cause(sqlite3* connection, std::string_view message) {
+  const int extended = sqlite3_extended_errcode(connection);
+  std::string cause = "sqlite error " + std::to_string(extended & 0xFF) + " (extended " + std::to_string(extended) + "): ";
+  cause.append(message);
+  return cause;
+}
+
+std::string sqlite_cause(sqlite3* connection) { return sqlite_cause(connection, sqlite3_errmsg(connection)); }
+
+std::string failure(std::string_view message, std::string_view cause) {
+  std::string text(message);
+  text.append(": ").append(cause);
+  return text;
+}
+
+bool valid_path_text(const std::string& bytes) {
+  return bytes.find('\0') == std::string::npos && !utf8_fault(bytes).has_value();
+}
+
+// A column exists only when its check query ran and gave a row; a check that cannot run counts as
+// missing, and the change that follows decides.
+bool has_column(sqlite3* connection, std::string_view table, std::string_view column) {
+  std::string sql = "SELECT 1 FROM pragma_table_info('";
+  sql.append(table).append("') WHERE name = '").append(column).append("'");
+  Result<Statement> check = Statement::prepare(connection, sql);
+  if (!check.ok()) return false;
+  Result<bool> row = check.value().step();
+  return row.ok() && row.value();
+}
+
+// Runs every step after the open. Empty on success, else the failure text.
+std::string migrate(sqlite3* connection) {
+  // Each statement of the batch runs in its own automatic transaction; no enclosing one.
+  if (sqlite3_exec(connection, std::string(kSchemaBatch).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    return failure("failed to run schema migration", sqlite_cause(connection));
+  }
+  struct AddedColumn {
+    std::string_view table, column, change, message;
+  };
+  const AddedColumn early[] = {
+      {"prompts", "is_favorite", "ALTER TABLE prompts ADD COLUMN is_favorite INTEGER NOT NULL DEFAULT 0;",
+       "failed to run is_favorite migration"},
+      {"prompts", "project_id", "ALTER TABLE prompts ADD COLUMN project_id TEXT;",
+       "failed to run project_id migration"},
+  };
+  for (const auto& step : early) {
+    if (has_column(connection, step.table, step.column)) continue;
+    if (Status changed = execute(connection, step.change); !changed.ok()) {
+      return failure(step.message, sqlite_cause(connection, changed.text()));
+    }
+  }
+  // updated_at: the opening that adds the column gives every existing row its creation time.
+  for (std::string_view table : {"prompts", "projects", "templates"}) {
+    if (has_column(connection, table, "updated_at")) continue;
+    std::string add = "ALTER TABLE ";
+    add.append(table).append(" ADD COLUMN updated_at TEXT NOT NULL DEFAULT '';");
+    if (Status added = execute(connection, add); !added.ok()) {
+      return failure("failed to run updated_at migration", sqlite_cause(connection, added.text()));
+    }
+    std::string backfill = "UPDATE ";
+    backfill.append(table).append(" SET updated_at = created_at WHERE updated_at = '';");
+    if (Status filled = execute(connection, backfill); !filled.ok()) {
+      return failure("failed to backfill updated_at", sqlite_cause(connection, filled.text()));
+    }
+  }
+  for (std::string_view table : {"prompts", "projects", "templates"}) {
+    if (has_column(connection, table, "deleted")) continue;
+    std::string add = "ALTER TABLE ";
+    add.append(table).append(" ADD COLUMN deleted INTEGER NOT NULL DEFAULT 0;");
+    if (Status added = execute(connection, add); !added.ok()) {
+      return failure("failed to run deleted migration", sqlite_cause(connection, added.text()));
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+OpenResult try_open_database(const std::filesystem::path& db_file) {
+  if (db_file.has_parent_path()) {
+    std::error_code error;
+    std::filesystem::create_directories(db_file.parent_path(), error);
+    if (error) return {nullptr, failure("failed to create app data dir", error.message())};
+  }
+
+  const std::string& path_text = db_file.native();
+  if (!valid_path_text(path_text)) {
+    return {nullptr, failure("failed to open sqlite database", "the path is not valid Unicode text")};
+  }
+  sqlite3* connection = nullptr;
+  if (sqlite3_open_v2(path_text.c_str(), &connection, kOpenFlags, nullptr) != SQLITE_OK) {
+    std::string cause = connection ? sqlite_cause(connection) : "out of memory";
+    sqlite3_close_v2(connection);
+    return {nullptr, failure("failed to open sqlite database", cause)};
+  }
+  sqlite3_extended_result_codes(connection, 1);  // a failure here is harmless: codes stay primary
+  if (sqlite3_busy_timeout(connection, kBusyTimeoutMs) != SQLITE_OK) {
+    std::string cause = sqlite_cause(connection);
+    sqlite3_close_v2(connection);
+    return {nullptr, failure("failed to open sqlite database", cause)};
+  }
+  // Debian builds SQLite with foreign keys off; the store relies on compiles.prompt_id being enforced.
+  if (Status enforced = execute(connection, "PRAGMA foreign_keys = ON"); !enforced.ok()) {
+    std::string cause = sqlite_cause(connection, enforced.text());
+    sqlite3_close_v2(connection);
+    return {nullptr, failure("failed to open sqlite database", cause)};
+  }
+
+  if (std::string error = migrate(connection); !error.empty()) {
+    sqlite3_close_v2(connection);
+    return {nullptr, std::move(error)};
+  }
+  return {std::make_unique<DbState>(connection, std::make_unique<SystemClock>()), {}};
+}
+
+std::unique_ptr<DbState> open_database(const std::filesystem::path& db_file) {
+  OpenResult opened = try_open_database(db_file);
+  if (!opened.db) {
+    std::cerr << opened.error << std::endl;
+    std::exit(101);
+  }
+  return std::move(opened.db);
+}
+
+}  // namespace korvanta::store

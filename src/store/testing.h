@@ -1,0 +1,21 @@
+// Seams for the store's own tests and benchmarks; not for the application.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "clock.h"
+#include "frame.h"
+#include "store.h"
+
+namespace korvanta::store {
+
+// Replaces the clock that time stamps come from. REQUIRES: no command is running.
+void set_clock_for_testing(DbState& state, std::unique_ptr<ClockSource> clock);
+
+// Runs `work` holding the connection lock, as a command does. A `work` that throws poisons the lock,
+// exactly as a fault inside a command would. Answers the poisoned-lock error without running it when
+// the lock is already poisoned.
+Status run_locked_for_testing(DbState& state, const std::function<Status(sqlite3*)>& work);
+
+}  // namespace korvanta::store

@@ -1,0 +1,64 @@
+// korvanta-store --db PATH: a command-line harness of the local store.
+//
+// Reads one JSON object per line, {"cmd": NAME, "args": {...}}, and writes one line per call:
+// {"ok":ANSWER} with the store's exact answer text, or {"err":"TEXT"}. The store is opened as the
+// application opens it (same messages, exit code 101 on failure).
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "store/json_writer.h"
+#include "store/store.h"
+
+namespace {
+
+using korvanta::store::Answer;
+
+void print_error(std::string_view text) {
+  std::string line = "{\"err\":";
+  korvanta::store::write_json_string(line, text);
+  line.push_back('}');
+  std::cout << line << '\n' << std::flush;
+}
+
+int usage() {
+  std::cerr << "usage: korvanta-store --db PATH\n"
+               "  reads {\"cmd\": NAME, \"args\": {...}} lines on standard input, answers one line each\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3 || std::strcmp(argv[1], "--db") != 0) return usage();
+  const korvanta::store::DbPath db_path{argv[2]};
+  std::unique_ptr<korvanta::store::DbState> db = korvanta::store::open_database(db_path.path);
+  const korvanta::store::StoreStates states{db.get(), &db_path};
+
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    nlohmann::json request = nlohmann::json::parse(line, nullptr, false);
+    if (request.is_discarded() || !request.is_object()) {
+      print_error("request is not a JSON object");
+      continue;
+    }
+    const auto cmd = request.find("cmd");
+    if (cmd == request.end() || !cmd->is_string()) {
+      print_error("request has no \"cmd\" text");
+      continue;
+    }
+    const auto args = request.find("args");
+    korvanta::store::Payload payload =
+        args == request.end() ? nlohmann::json::object() : nlohmann::json(*args);
+    const Answer answer = korvanta::store::dispatch_command(cmd->get_ref<const std::string&>(), payload, states);
+    if (answer.ok) {
+      std::cout << "{\"ok\":" << answer.text << "}\n" << std::flush;
+    } else {
+      print_error(answer.text);
+    }
+  }
+  return 0;
+}
