@@ -387,10 +387,21 @@ const constraintSamples: readonly { id: string; aspect: string; both: string; on
   { id: "game", aspect: "budget vs scope", both: "an open-world RPG with zero budget", one: "a puzzle game with zero budget" },
   { id: "game", aspect: "timeline vs complexity", both: "a multiplayer shooter in a week", one: "a multiplayer shooter next year" },
   { id: "game", aspect: "platform vs feature availability", both: "mobile game with ray tracing", one: "a mobile puzzle game" },
+  { id: "branding", aspect: "budget vs scope", both: "a complete brand identity on a shoestring budget", one: "a logo on a shoestring budget" },
+  { id: "branding", aspect: "timeline vs complexity", both: "a full rebrand by tomorrow", one: "a full rebrand next quarter" },
+  { id: "branding", aspect: "platform vs feature availability", both: "a logo with gradients that we embroider on caps", one: "a logo with gradients" },
+  { id: "software-development", aspect: "timeline vs system complexity", both: "a distributed job queue by tomorrow", one: "a distributed job queue next month" },
+  { id: "software-development", aspect: "no tests requested vs production use", both: "no tests, it goes straight to production", one: "no tests, it is a throwaway script" },
+  { id: "mobile-development", aspect: "timeline vs app store review", both: "publish it on the App Store by tomorrow", one: "publish it on the App Store in spring" },
+  { id: "mobile-development", aspect: "offline requirement vs real-time sync", both: "works offline with real-time sync", one: "works offline for field notes" },
+  { id: "desktop-development", aspect: "timeline vs cross-platform scope", both: "a cross-platform editor by tomorrow", one: "a cross-platform editor next quarter" },
+  { id: "desktop-development", aspect: "no installer vs auto-update", both: "a portable exe that auto-updates", one: "a portable exe for USB sticks" },
 ];
 
 // The records whose constraint considerations the table above covers in full.
-const sampledRecords = ["web", "game", "generic"];
+const sampledRecords = [
+  "web", "game", "generic", "branding", "software-development", "mobile-development", "desktop-development",
+];
 
 // Checklist tests as a user states the fact, and near misses that must leave it open.
 const checklistSamples: readonly { id: string; field: string; input: string; settled: boolean }[] = [
@@ -416,10 +427,20 @@ const checklistSamples: readonly { id: string; field: string; input: string; set
   { id: "game", field: "platform", input: "a game with NPCs", settled: true },
   { id: "game", field: "engine", input: "a community game", settled: true },
   { id: "game", field: "genre", input: "a cozy farming game", settled: false },
+  { id: "branding", field: "audience", input: "a logo for my bakery", settled: true },
+  { id: "branding", field: "style", input: "make it nice", settled: false },
+  { id: "branding", field: "style", input: "something playful and retro", settled: true },
+  { id: "software-development", field: "language/runtime", input: "a C++ service", settled: true },
+  { id: "software-development", field: "language/runtime", input: "a tool to go through my notes", settled: false },
+  { id: "software-development", field: "persistence", input: "store it in Postgres", settled: true },
+  { id: "mobile-development", field: "platform target", input: "an iPhone app", settled: true },
+  { id: "mobile-development", field: "offline behavior", input: "it must work in airplane mode", settled: true },
+  { id: "desktop-development", field: "target platforms", input: "runs on Windows 11", settled: true },
+  { id: "desktop-development", field: "packaging and distribution", input: "ship a DMG", settled: true },
 ];
 
 describe("checklist tests", () => {
-  it.each(checklistSamples)("$id \"$field\" on \"$input\" settles: $settled", ({ id, field, input, settled }) => {
+  it.each(checklistSamples)("$id / $field on $input settles: $settled", ({ id, field, input, settled }) => {
     const entry = domainContent[id].ambiguityChecklist.find((candidate) => candidate.field === field);
     expect(entry, `${id}/${field}`).toBeDefined();
     expect(entry!.isResolved(input)).toBe(settled);
@@ -428,7 +449,7 @@ describe("checklist tests", () => {
 
 
 describe("constraint considerations", () => {
-  it.each(constraintSamples)("$id \"$aspect\": both wishes trigger it, one alone does not", ({ id, aspect, both, one }) => {
+  it.each(constraintSamples)("$id / $aspect: both wishes trigger it, one alone does not", ({ id, aspect, both, one }) => {
     const entry = domainContent[id].constraintConsiderations.find((candidate) => candidate.aspect === aspect);
     expect(entry, `${id}/${aspect}`).toBeDefined();
     const { triggerA, triggerB } = entry!;
