@@ -3,6 +3,8 @@ import { defineConfig } from "vitest/config";
 // One script, one style sheet and the icon: the shell embeds exactly what lands in dist/.
 export default defineConfig({
   base: "./",
+  // React's automatic runtime through esbuild; no React plugin is needed for a production build.
+  esbuild: { jsx: "automatic" },
   build: {
     outDir: "dist",
     emptyOutDir: true,

@@ -1,0 +1,46 @@
+// What the front end needs of the compile engine, handed to AppRoot as a value so tests can pass a fake.
+// The page wires the real engine (see main.tsx); the shapes here are the engine's public ones.
+
+export interface CompiledRecord {
+  domain?: unknown;
+  userRequirements?: unknown;
+  [key: string]: unknown;
+}
+
+export interface RunState {
+  readonly compiled: CompiledRecord;
+  readonly stagesRun: readonly string[];
+}
+
+export type StageCallback = (name: string, index: number, state: RunState) => void;
+
+export interface RunOptions {
+  forceDomain?: string;
+  onStage?: StageCallback;
+  maxRounds?: number;
+}
+
+export interface DomainEntry {
+  readonly id: string;
+  readonly label: string;
+}
+
+export interface CompileEngine {
+  runQuickPipeline(rawInput: string, options?: RunOptions): RunState;
+  runArchitectPipeline(rawInput: string, options?: RunOptions): RunState;
+  runMasterPipeline(rawInput: string, options?: RunOptions): RunState;
+  recompileWithAnswers(
+    compiled: CompiledRecord,
+    rawInput: string,
+    mode: string,
+    options?: { onStage?: StageCallback; maxRounds?: number },
+  ): RunState;
+  /** The compact JSON text stored as a compile's `compiled_json`. */
+  toCompactJson(compiled: CompiledRecord): string;
+  readonly quickStageNames: readonly string[];
+  readonly architectStageNames: readonly string[];
+  readonly domainRegistry: readonly DomainEntry[];
+  readonly defaultSectionOrder: readonly string[];
+  /** A stored section order made whole and valid; throws or gives undefined for something unusable. */
+  normalizeSectionOrder(value: unknown): readonly string[] | undefined;
+}

@@ -1,0 +1,44 @@
+import { describe, expect, it } from "vitest";
+import { classifyError, databaseSummary, errorText, genericSummary, networkSummary } from "./errors";
+
+describe("classifyError", () => {
+  it.each([
+    ["FOREIGN KEY constraint failed", databaseSummary],
+    ["database is locked", databaseSummary],
+    ["no such table: prompts", databaseSummary],
+    ["TypeError: Failed to fetch", networkSummary],
+    ["request timed out", networkSummary],
+    ["connect ECONNREFUSED 127.0.0.1", networkSummary],
+    // Both kinds of word: the network test comes first.
+    ["network error while writing the database", networkSummary],
+    ["boom", genericSummary],
+  ])("%s → its summary", (raw, summary) => {
+    expect(classifyError(raw)).toEqual({ summary, raw });
+  });
+
+  it("reads an Error's stack, which carries its name and message", () => {
+    const e = new Error("disk I/O error");
+    e.stack = "Error: disk I/O error\n    at save (store.ts:1:1)";
+    const c = classifyError(e);
+    expect(c.summary).toBe(databaseSummary);
+    expect(c.raw).toBe(e.stack);
+    expect(c.raw.startsWith("Error: disk I/O error")).toBe(true);
+  });
+});
+
+describe("errorText", () => {
+  it.each([
+    [{ message: "sqlite busy" }, "sqlite busy"],
+    [{ message: null }, "[object Object]"],
+    [42, "42"],
+    [undefined, "undefined"],
+  ])("%j → %s", (value, text) => {
+    expect(errorText(value)).toBe(text);
+  });
+
+  it("falls back to the message when an Error has no stack", () => {
+    const e = new Error("plain");
+    e.stack = undefined;
+    expect(errorText(e)).toBe("plain");
+  });
+});

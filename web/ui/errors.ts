@@ -1,0 +1,32 @@
+// One classifier turns any failure into a short summary for the user, keeping the raw text for "Details".
+
+export interface ClassifiedError {
+  summary: string;
+  raw: string;
+}
+
+/** The raw text of a thrown value: a stack when there is one, else a message, else the value itself. */
+export function errorText(value: unknown): string {
+  if (value instanceof Error) return value.stack ? value.stack : value.message;
+  if (value !== null && typeof value === "object" && "message" in value) {
+    const message = (value as { message: unknown }).message;
+    return message === null || message === undefined ? String(value) : String(message);
+  }
+  return String(value);
+}
+
+const networkWords = ["network", "fetch", "failed to fetch", "econnrefused", "enotfound", "timed out", "timeout"];
+const databaseWords = ["sqlite", "database is locked", "constraint failed", "no such table", "disk i/o error", "database"];
+
+export const networkSummary = "Couldn't reach the server. Check your connection and try again.";
+export const databaseSummary = "Couldn't save — a local database error occurred.";
+export const genericSummary = "Something went wrong. Please try again.";
+
+export function classifyError(value: unknown): ClassifiedError {
+  const raw = errorText(value);
+  const lower = raw.toLowerCase();
+  // Network first: a text naming both is a network failure.
+  if (networkWords.some((w) => lower.includes(w))) return { summary: networkSummary, raw };
+  if (databaseWords.some((w) => lower.includes(w))) return { summary: databaseSummary, raw };
+  return { summary: genericSummary, raw };
+}
