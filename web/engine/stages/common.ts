@@ -1,0 +1,194 @@
+// What every stage shares: the knowledge lookup it is handed, tolerant reads of the state (a state rebuilt
+// from a stored or imported record may hold values of the wrong type), building items, and appending to
+// a state without touching the one it was given.
+
+import { findDomainRecord } from "../domains/registry";
+import type { DomainRecord } from "../knowledge/types";
+import {
+  bucketKeys,
+  type ArchitectureNote,
+  type BucketKey,
+  type Decision,
+  type ItemKind,
+  type ItemStatus,
+  type PipelineState,
+  type RequirementItem,
+} from "../model/types";
+
+/** Finds the knowledge record of a domain id; the real registry unless a test hands in its own. */
+export type DomainLookup = (id: string) => DomainRecord | undefined;
+
+export const registryLookup: DomainLookup = findDomainRecord;
+
+/** The record of the state's domain, or undefined when the domain names none (or is not a text). */
+export function domainRecordOf(state: PipelineState, findDomain: DomainLookup): DomainRecord | undefined {
+  return typeof state.domain === "string" ? findDomain(state.domain) : undefined;
+}
+
+export function textOf(value: unknown): string {
+  return typeof value === "string" ? value : "";
+}
+
+export function listOf<T>(value: unknown): readonly T[] {
+  return Array.isArray(value) ? (value as T[]) : [];
+}
+
+/** A confidence as the engine reads it: a number that is not NaN, else 0. */
+export function numberOf(value: unknown): number {
+  return typeof value === "number" && !Number.isNaN(value) ? value : 0;
+}
+
+/** The raw input, lower-cased once for the substring "mentions" tests. */
+export function lowerInputOf(state: PipelineState): string {
+  return textOf(state.rawInput).toLowerCase();
+}
+
+/** The raw input mentions a word when its lower-cased form holds the lower-cased word anywhere. */
+export function mentions(lowerInput: string, word: string): boolean {
+  return lowerInput.includes(word.toLowerCase());
+}
+
+/** An item of the state read tolerantly: undefined for an entry that is not an object. */
+export interface ItemView {
+  readonly item: RequirementItem;
+  readonly text: string;
+  readonly kind: string;
+  readonly source: string;
+  readonly confidence: number;
+  readonly status: string;
+  readonly evidence: readonly string[];
+}
+
+export function viewItem(value: unknown): ItemView | undefined {
+  if (typeof value !== "object" || value === null || Array.isArray(value)) return undefined;
+  const item = value as RequirementItem;
+  return {
+    item,
+    text: textOf(item.text),
+    kind: textOf(item.kind),
+    source: textOf(item.source) || "unknown",
+    confidence: numberOf(item.confidence),
+    status: textOf(item.status),
+    evidence: listOf<unknown>(item.evidence).filter((e): e is string => typeof e === "string"),
+  };
+}
+
+/** The identity of an item: its source, "::" and its text. */
+export function keyOf(source: string, text: string): string {
+  return `${source}::${text}`;
+}
+
+/** The keys of the items a state already holds; the repeat guards of the review stages read them. */
+export function knownItemKeys(state: PipelineState): Set<string> {
+  const keys = new Set<string>();
+  for (const entry of listOf<unknown>(state.requirements)) {
+    const view = viewItem(entry);
+    if (view) keys.add(keyOf(view.source, view.text));
+  }
+  return keys;
+}
+
+/** A new item, keys in record order. */
+export function makeItem(
+  text: string,
+  kind: ItemKind,
+  source: string,
+  confidence: number,
+  evidence: string[],
+  status: ItemStatus = "pending",
+): RequirementItem {
+  return { text, kind, source, confidence, evidence, status };
+}
+
+const bucketKeySet: ReadonlySet<string> = new Set(bucketKeys);
+
+export function isBucketKey(value: unknown): value is BucketKey {
+  return typeof value === "string" && bucketKeySet.has(value);
+}
+
+/** An item together with the bucket it is routed to. */
+export interface Routed {
+  readonly item: RequirementItem;
+  readonly category: BucketKey;
+}
+
+export interface Additions {
+  readonly requirements?: readonly Routed[];
+  readonly ambiguities?: readonly RequirementItem[];
+  readonly architectureNotes?: readonly ArchitectureNote[];
+  readonly decisions?: readonly Decision[];
+}
+
+/**
+ * A new state whose lists are the old ones followed by the additions, with the stage's name appended to
+ * `stagesRun`. Lists without additions are shared, since no stage ever changes a list it was given.
+ */
+export function appendToState(state: PipelineState, stageName: string, additions: Additions = {}): PipelineState {
+  const next: { -readonly [K in keyof PipelineState]: PipelineState[K] } = {
+    ...state,
+    stagesRun: [...listOf<string>(state.stagesRun), stageName],
+  };
+  const routed = additions.requirements ?? [];
+  if (routed.length > 0) {
+    next.requirements = [...listOf<RequirementItem>(state.requirements), ...routed.map((r) => r.item)];
+    next.requirementCategories = [
+      ...listOf<BucketKey>(state.requirementCategories),
+      ...routed.map((r) => r.category),
+    ];
+  }
+  if (additions.ambiguities && additions.ambiguities.length > 0) {
+    next.ambiguities = [...listOf<RequirementItem>(state.ambiguities), ...additions.ambiguities];
+  }
+  if (additions.architectureNotes && additions.architectureNotes.length > 0) {
+    next.architectureNotes = [...listOf<ArchitectureNote>(state.architectureNotes), ...additions.architectureNotes];
+  }
+  if (additions.decisions && additions.decisions.length > 0) {
+    next.decisions = [...listOf<Decision>(state.decisions), ...additions.decisions];
+  }
+  return next;
+}
+
+/** Every match of a pattern, left to right, from a fresh global copy so no shared pattern keeps state. */
+export function allMatches(pattern: RegExp, text: string): string[] {
+  const flags = pattern.flags.includes("g") ? pattern.flags : `${pattern.flags}g`;
+  return Array.from(text.matchAll(new RegExp(pattern.source, flags)), (m) => m[0]);
+}
+
+/** One search for a pattern anywhere in the text, leaving no state behind even if the pattern is global. */
+export function testPattern(pattern: RegExp, text: string): boolean {
+  if (pattern.global || pattern.sticky) {
+    return new RegExp(pattern.source, pattern.flags.replace(/[gy]/g, "")).test(text);
+  }
+  return pattern.test(text);
+}
+
+/**
+ * A number rounded to two places, halves away from zero, on its shortest decimal form (so 1.005 gives
+ * 1.01, where binary rounding would give 1.00): 0.6 gives "0.60", 1 gives "1.00".
+ */
+export function formatTwoDecimals(value: number): string {
+  if (!Number.isFinite(value)) return String(value);
+  const parts = /^(\d+)(?:\.(\d*))?(?:e([+-]?\d+))?$/.exec(String(Math.abs(value)));
+  if (!parts) return String(value);
+  const digits = parts[1] + (parts[2] ?? "");
+  const cut = parts[1].length + Number(parts[3] ?? 0) + 2; // digits before the rounding position
+  let kept = "0";
+  let next = "0";
+  if (cut === 0) {
+    next = digits[0];
+  } else if (cut > 0) {
+    const padded = digits.padEnd(cut + 1, "0");
+    kept = padded.slice(0, cut);
+    next = padded[cut];
+  }
+  let hundredths = BigInt(kept);
+  if (next >= "5") hundredths += 1n;
+  const text = hundredths.toString().padStart(3, "0");
+  const sign = value < 0 && hundredths !== 0n ? "-" : "";
+  return `${sign}${text.slice(0, -2)}.${text.slice(-2)}`;
+}
+
+/** A number in its shortest decimal form that reads back as the same number: 0.6, 0.55, 1. */
+export function formatPlain(value: number): string {
+  return String(value);
+}
