@@ -319,18 +319,24 @@ function hostileInputs(pattern: RegExp): string[] {
   return inputs;
 }
 
+// Catastrophic backtracking costs seconds on 100,000 characters; a linear pattern costs a millisecond or
+// a few. An input over the limit is retried twice and its fastest run counts, so a busy machine does not
+// fail a linear pattern.
+const hostileLimitMillis = 30;
+
 function slowestMillis(test: (input: string) => unknown, inputs: string[]): number {
   let slowest = 0;
   for (const input of inputs) {
-    const start = performance.now();
-    test(input);
-    slowest = Math.max(slowest, performance.now() - start);
+    let fastest = Infinity;
+    for (let attempt = 0; attempt < 3 && fastest >= hostileLimitMillis; attempt++) {
+      const start = performance.now();
+      test(input);
+      fastest = Math.min(fastest, performance.now() - start);
+    }
+    slowest = Math.max(slowest, fastest);
   }
   return slowest;
 }
-
-// Catastrophic backtracking costs seconds on 100,000 characters; a linear pattern costs about a millisecond.
-const hostileLimitMillis = 30;
 
 describe("knowledge base patterns", () => {
   const files = readdirSync(contentDir).filter((file) => file.endsWith(".ts") && file !== "index.ts");
@@ -396,11 +402,22 @@ const constraintSamples: readonly { id: string; aspect: string; both: string; on
   { id: "mobile-development", aspect: "offline requirement vs real-time sync", both: "works offline with real-time sync", one: "works offline for field notes" },
   { id: "desktop-development", aspect: "timeline vs cross-platform scope", both: "a cross-platform editor by tomorrow", one: "a cross-platform editor next quarter" },
   { id: "desktop-development", aspect: "no installer vs auto-update", both: "a portable exe that auto-updates", one: "a portable exe for USB sticks" },
+  { id: "unity", aspect: "render pipeline vs hardware target", both: "HDRP visuals on Android phones", one: "HDRP visuals on a gaming PC" },
+  { id: "unity", aspect: "budget vs scope", both: "an open world survival game with no budget", one: "a small puzzle game with no budget" },
+  { id: "unity", aspect: "timeline vs multiplayer networking", both: "online co-op for the game jam", one: "local split-screen for the game jam" },
+  { id: "unreal", aspect: "rendering features vs hardware target", both: "Lumen and Nanite on the Switch", one: "Lumen and Nanite on PS5" },
+  { id: "unreal", aspect: "budget vs scope", both: "a AAA shooter on a shoestring budget", one: "a AAA shooter with studio funding" },
+  { id: "unreal", aspect: "timeline vs multiplayer networking", both: "a multiplayer arena by tomorrow", one: "a multiplayer arena over six months" },
+  { id: "roblox", aspect: "client trust vs anti-exploit", both: "client-side damage, and it has to be exploit-proof", one: "it has to be exploit-proof" },
+  { id: "roblox", aspect: "timeline vs monetization complexity", both: "game passes and a trading system by tomorrow", one: "game passes and a trading system over the summer" },
+  { id: "roblox", aspect: "raw DataStore vs cross-server real-time state", both: "DataStores for real-time global leaderboards", one: "DataStores for saving coins" },
+  { id: "roblox", aspect: "no budget vs full anti-exploit tooling", both: "no budget but a full anti-exploit suite", one: "no budget, just a fun obby" },
 ];
 
 // The records whose constraint considerations the table above covers in full.
 const sampledRecords = [
-  "web", "game", "generic", "branding", "software-development", "mobile-development", "desktop-development",
+  "web", "game", "generic", "branding", "software-development", "mobile-development", "desktop-development", "unity",
+  "unreal", "roblox",
 ];
 
 // Checklist tests as a user states the fact, and near misses that must leave it open.
@@ -437,6 +454,13 @@ const checklistSamples: readonly { id: string; field: string; input: string; set
   { id: "mobile-development", field: "offline behavior", input: "it must work in airplane mode", settled: true },
   { id: "desktop-development", field: "target platforms", input: "runs on Windows 11", settled: true },
   { id: "desktop-development", field: "packaging and distribution", input: "ship a DMG", settled: true },
+  { id: "unity", field: "unityVersion", input: "Unity 2022.3 LTS", settled: true },
+  { id: "unity", field: "renderPipeline", input: "use URP", settled: true },
+  { id: "unreal", field: "blueprintVsCpp", input: "mostly C++ with some tuning", settled: true },
+  { id: "unreal", field: "unrealVersion", input: "built on UE5.4", settled: true },
+  { id: "roblox", field: "player scale", input: "up to 24 players per match", settled: true },
+  { id: "roblox", field: "monetization", input: "sell a VIP gamepass", settled: true },
+  { id: "roblox", field: "genre", input: "a place to chill with friends", settled: false },
 ];
 
 describe("checklist tests", () => {
