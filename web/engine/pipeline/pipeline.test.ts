@@ -63,8 +63,15 @@ describe("stage reports", () => {
   });
 
   it("never changes a snapshot after handing it out", () => {
-    const { snapshots } = reported((onStage) => runMasterPipeline(gameInput, { onStage }));
-    const frozen = snapshots.map((state) => JSON.stringify(state));
+    const frozen: string[] = [];
+    const { snapshots } = reported((onStage) =>
+      runMasterPipeline(gameInput, {
+        onStage: (name, index, state) => {
+          frozen.push(JSON.stringify(state));
+          onStage(name, index, state);
+        },
+      }),
+    );
     runMasterPipeline(gameInput);
     expect(snapshots.map((state) => JSON.stringify(state))).toEqual(frozen);
     for (let i = 1; i < snapshots.length; i += 1) {
