@@ -1,5 +1,4 @@
 import { describe, expect, it } from "vitest";
-import { itemKey } from "../model/types";
 import { item, lookupOf, sampleRecord, stateFor, stateWithItems } from "./fixtures";
 import {
   applySpecialistDecisions,
@@ -199,29 +198,19 @@ describe("passes with a sample record", () => {
   });
 });
 
-describe("applySpecialistDecisions when keeping only new entries", () => {
-  it("keeps every decision but adds no item or note the state already holds", () => {
-    const first = architectSpecialistPass(stateFor("frontend", "web"));
-    const again = architectSpecialistPass(first, { keepOnlyNew: true });
-    expect(again.requirements).toEqual(first.requirements);
-    expect(again.architectureNotes).toEqual(first.architectureNotes);
-    expect(again.decisions).toHaveLength(first.decisions.length * 2);
-
-    // The text now mentions "backend": its recommendation is no longer made, and nothing new appears.
-    const changed = architectSpecialistPass({ ...first, rawInput: "frontend and backend" }, { keepOnlyNew: true });
-    expect(changed.requirements).toEqual(first.requirements);
-
-    const added = applySpecialistDecisions(first, [{ type: "requirement", category: "preferences", item: item("new") }], "x", {
-      keepOnlyNew: true,
-    });
-    expect(added.requirements.map(itemKey).at(-1)).toBe("technical-specialist::new");
-  });
-
-  it("adds everything in a fresh compile", () => {
+describe("applySpecialistDecisions", () => {
+  it("files items with their buckets and notes in decision order, and keeps every decision", () => {
+    const note = { component: "c", dependsOn: [], note: "n", source: "architect-specialist" };
     const decisions = [
       { type: "requirement" as const, category: "preferences" as const, item: item("same") },
-      { type: "requirement" as const, category: "preferences" as const, item: item("same") },
+      { type: "architectureNote" as const, note },
+      { type: "requirement" as const, category: "constraints" as const, item: item("same") },
     ];
-    expect(applySpecialistDecisions(stateFor("", "web"), decisions, "x").requirements).toHaveLength(2);
+    const next = applySpecialistDecisions(stateWithItems([[item("old"), "assumptions"]]), decisions, "x");
+    expect(next.requirements.map((i) => i.text)).toEqual(["old", "same", "same"]);
+    expect(next.requirementCategories).toEqual(["assumptions", "preferences", "constraints"]);
+    expect(next.architectureNotes).toEqual([note]);
+    expect(next.decisions).toEqual(decisions);
+    expect(next.stagesRun).toEqual(["x"]);
   });
 });

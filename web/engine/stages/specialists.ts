@@ -2,7 +2,7 @@
 // into the state with one common step.
 
 import type { Consideration, DomainContent } from "../knowledge/types";
-import { itemKey, type ArchitectureNote, type Decision, type PipelineState } from "../model/types";
+import type { ArchitectureNote, Decision, PipelineState } from "../model/types";
 import {
   appendToState,
   domainRecordOf,
@@ -24,11 +24,6 @@ export const hardRequirementLanguage =
 
 export interface SpecialistOptions {
   readonly findDomain?: DomainLookup;
-  /**
-   * For a recompile, whose state already holds the stored record's items and notes: keep every decision,
-   * but add no item whose key the state already holds and no note for a component that already has one.
-   */
-  readonly keepOnlyNew?: boolean;
 }
 
 /** How one consideration pass differs from the others. */
@@ -191,44 +186,18 @@ export function buildConstraintDecisions(state: PipelineState, findDomain: Domai
  * Files a pass's decisions into the state: requirement items with their buckets, notes into the outline,
  * every decision into `decisions`, and the stage's name into `stagesRun`.
  */
-export function applySpecialistDecisions(
-  state: PipelineState,
-  decisions: readonly Decision[],
-  stageName: string,
-  options: Pick<SpecialistOptions, "keepOnlyNew"> = {},
-): PipelineState {
-  const keys = options.keepOnlyNew ? new Set(listOf<unknown>(state.requirements).flatMap(keyOfEntry)) : undefined;
-  const components = options.keepOnlyNew
-    ? new Set(listOf<ArchitectureNote>(state.architectureNotes).map((n) => textOf(n?.component)))
-    : undefined;
+export function applySpecialistDecisions(state: PipelineState, decisions: readonly Decision[], stageName: string): PipelineState {
   const requirements: Routed[] = [];
   const notes: ArchitectureNote[] = [];
   for (const decision of decisions) {
-    if (decision.type === "requirement") {
-      if (keys) {
-        const key = itemKey(decision.item);
-        if (keys.has(key)) continue;
-        keys.add(key);
-      }
-      requirements.push({ item: decision.item, category: decision.category });
-    } else {
-      if (components) {
-        if (components.has(decision.note.component)) continue;
-        components.add(decision.note.component);
-      }
-      notes.push(decision.note);
-    }
+    if (decision.type === "requirement") requirements.push({ item: decision.item, category: decision.category });
+    else notes.push(decision.note);
   }
   return appendToState(state, stageName, { requirements, architectureNotes: notes, decisions });
 }
 
-function keyOfEntry(entry: unknown): string[] {
-  const view = viewItem(entry);
-  return view ? [itemKey(view)] : [];
-}
-
 export function architectSpecialistPass(state: PipelineState, options: SpecialistOptions = {}): PipelineState {
-  return applySpecialistDecisions(state, buildArchitectDecisions(state, options.findDomain), "architectSpecialistPass", options);
+  return applySpecialistDecisions(state, buildArchitectDecisions(state, options.findDomain), "architectSpecialistPass");
 }
 
 function considerationStage(name: keyof typeof considerationPasses) {
@@ -237,7 +206,6 @@ function considerationStage(name: keyof typeof considerationPasses) {
       state,
       buildConsiderationDecisions(state, considerationPasses[name], options.findDomain),
       name,
-      options,
     );
 }
 
@@ -248,5 +216,5 @@ export const creativeSpecialistPass = considerationStage("creativeSpecialistPass
 export const qaSpecialistPass = considerationStage("qaSpecialistPass");
 
 export function constraintSpecialistPass(state: PipelineState, options: SpecialistOptions = {}): PipelineState {
-  return applySpecialistDecisions(state, buildConstraintDecisions(state, options.findDomain), "constraintSpecialistPass", options);
+  return applySpecialistDecisions(state, buildConstraintDecisions(state, options.findDomain), "constraintSpecialistPass");
 }
