@@ -10,8 +10,15 @@ export default defineConfig({
     emptyOutDir: true,
     cssCodeSplit: false,
     assetsInlineLimit: 0,
+    // One script by design (the knowledge base included), so its size is expected.
+    chunkSizeWarningLimit: 4096,
     rollupOptions: {
-      output: { inlineDynamicImports: true },
+      output: {
+        inlineDynamicImports: true,
+        entryFileNames: "assets/index-[hash].js",
+        // The style sheet is the only emitted asset; the icon comes from public/ under its own name.
+        assetFileNames: "assets/index-[hash][extname]",
+      },
     },
   },
   test: {
