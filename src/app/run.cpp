@@ -1,0 +1,105 @@
+#include <pthread.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include "app.h"
+#include "services/services.h"
+#include "store/store.h"
+
+namespace korvanta::app {
+
+void fatal(std::string_view message, std::string_view cause) {
+  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(message.size()), message.data(),
+               static_cast<int>(cause.size()), cause.data());
+  std::fflush(stderr);
+  std::_Exit(101);
+}
+
+namespace {
+
+struct ContextJob {
+  const ContextBody* body;
+  context::EmbeddedFiles files;
+  std::optional<context::ApplicationContext> result;
+};
+
+void* context_thread(void* data) {
+  auto* job = static_cast<ContextJob*>(data);
+  try {
+    job->result.emplace((*job->body)(std::move(job->files)));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "thread 'create-app-context' failed: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "thread 'create-app-context' failed with an unknown fault\n");
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+context::ApplicationContext build_context_on_thread(const ContextBody& body, context::EmbeddedFiles files,
+                                                    std::size_t stack_size) {
+  ContextJob job{&body, std::move(files), std::nullopt};
+  pthread_attr_t attributes;
+  if (int rc = pthread_attr_init(&attributes); rc != 0) fatal("unable to create thread with 8MiB stack", std::strerror(rc));
+  int rc = pthread_attr_setstacksize(&attributes, stack_size);
+  pthread_t thread{};
+  if (rc == 0) rc = pthread_create(&thread, &attributes, context_thread, &job);
+  pthread_attr_destroy(&attributes);
+  if (rc != 0) fatal("unable to create thread with 8MiB stack", std::strerror(rc));
+  pthread_setname_np(thread, "create-context");  // at most 15 characters
+  pthread_join(thread, nullptr);
+  if (!job.result) {
+    std::fputs("the generated application context failed during its creation\n", stderr);
+    std::fflush(stderr);
+    std::_Exit(101);
+  }
+  return std::move(*job.result);
+}
+
+bool dispatch_command(std::string_view name, const shell::Payload& args, shell::StateRegistry& state,
+                      shell::Responder& respond) {
+  if (!store::is_store_command(name)) return false;
+  store::StoreStates states{state.get<store::DbState>(), state.get<store::DbPath>()};
+  store::Answer answer = store::dispatch_command(name, args, states);
+  if (answer.ok)
+    respond.value(std::move(answer.text));
+  else
+    respond.error(std::move(answer.text));
+  return true;
+}
+
+void setup_app(shell::AppHandle& app) {
+  if (!app.paths.paths) fatal("failed to resolve app data dir", app.paths.error);
+  std::filesystem::path db_file = app.paths.paths->data / "quorvel.sqlite3";
+  app.state.manage(std::make_unique<store::DbPath>(store::DbPath{db_file}));
+  std::unique_ptr<store::DbState> db = store::open_database(db_file);  // ends the process on failure
+  app.state.manage(std::move(db));
+}
+
+void run() {
+  shell::Builder builder;
+  builder.plugin(shell::make_opener_service())
+      .plugin(shell::make_updater_service())
+      .plugin(shell::make_process_service())
+      .plugin(shell::make_clipboard_service())
+      .plugin(shell::make_dialog_service())
+      .plugin(shell::make_fs_service())
+      .setup(setup_app)
+      .invoke_handler(dispatch_command);
+
+  ContextBody body = context::context_thread_body;
+  context::ApplicationContext context =
+      build_context_on_thread(body, context::embedded_files(), kContextThreadStack);
+
+  shell::BuildResult built = std::move(builder).build(std::move(context));
+  if (!built.app) fatal("error while running korvanta application", built.error);
+  int code = built.app->run();
+  std::fflush(nullptr);
+  std::exit(code);
+}
+
+}  // namespace korvanta::app

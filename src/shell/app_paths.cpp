@@ -1,0 +1,60 @@
+#include "app_paths.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace korvanta::shell {
+namespace {
+
+std::optional<std::filesystem::path> absolute_value(const EnvLookup& env, const char* name) {
+  auto value = env(name);
+  if (!value || value->empty()) return std::nullopt;
+  std::filesystem::path p(*value);
+  if (!p.is_absolute()) return std::nullopt;
+  return p;
+}
+
+}  // namespace
+
+PathsResult resolve_app_paths(const EnvLookup& env, const std::string& identifier,
+                              const std::function<std::optional<std::string>()>& home_fallback) {
+  std::optional<std::filesystem::path> home = absolute_value(env, "HOME");
+  auto base = [&](const char* variable, const char* under_home) -> std::optional<std::filesystem::path> {
+    if (auto set = absolute_value(env, variable)) return set;
+    if (!home) {
+      auto fallback = home_fallback();
+      if (fallback && !fallback->empty() && std::filesystem::path(*fallback).is_absolute()) home = *fallback;
+    }
+    if (!home) return std::nullopt;
+    return *home / under_home;
+  };
+  auto data = base("XDG_DATA_HOME", ".local/share");
+  auto config = base("XDG_CONFIG_HOME", ".config");
+  auto cache = base("XDG_CACHE_HOME", ".cache");
+  if (!data || !config || !cache) return {std::nullopt, "no home folder and no XDG base folder is set"};
+  AppPaths paths{*data / identifier, *config / identifier, *cache / identifier, {}};
+  paths.log = paths.data / "logs";
+  return {std::move(paths), {}};
+}
+
+PathsResult resolve_app_paths(const std::string& identifier) {
+  EnvLookup env = [](const char* name) -> std::optional<std::string> {
+    const char* v = std::getenv(name);
+    return v ? std::optional<std::string>(v) : std::nullopt;
+  };
+  auto from_passwd = []() -> std::optional<std::string> {
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
+      return std::nullopt;
+    return std::string(found->pw_dir);
+  };
+  return resolve_app_paths(env, identifier, from_passwd);
+}
+
+}  // namespace korvanta::shell

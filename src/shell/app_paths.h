@@ -1,0 +1,34 @@
+// Where the application keeps its files: the XDG base folders joined with the application identifier.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace korvanta::shell {
+
+struct AppPaths {
+  std::filesystem::path data;    // $XDG_DATA_HOME/<identifier>; the store's folder
+  std::filesystem::path config;  // $XDG_CONFIG_HOME/<identifier>
+  std::filesystem::path cache;   // $XDG_CACHE_HOME/<identifier>
+  std::filesystem::path log;     // <data>/logs
+};
+
+// Reads an environment variable; nullopt when unset.
+using EnvLookup = std::function<std::optional<std::string>(const char* name)>;
+
+struct PathsResult {
+  std::optional<AppPaths> paths;
+  std::string error;  // why there are none: no usable home folder
+};
+
+// XDG rules: a base variable counts only when set to an absolute path; otherwise the folder under the
+// home folder ($HOME, else `home_fallback`, e.g. the password database). No home folder at all: error.
+PathsResult resolve_app_paths(const EnvLookup& env, const std::string& identifier,
+                              const std::function<std::optional<std::string>()>& home_fallback);
+
+// The process environment and the password database.
+PathsResult resolve_app_paths(const std::string& identifier);
+
+}  // namespace korvanta::shell

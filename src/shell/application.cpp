@@ -1,0 +1,32 @@
+#include "application.h"
+
+#include "gtk/gtk_application.h"
+#include "services/services.h"
+
+namespace korvanta::shell {
+
+std::string app_origin() { return std::string(kAppScheme) + "://" + kAppHost; }
+
+Builder& Builder::plugin(std::unique_ptr<Service> service) {
+  services_.push_back(std::move(service));
+  return *this;
+}
+
+Builder& Builder::setup(SetupHook hook) {
+  setup_ = std::move(hook);
+  return *this;
+}
+
+Builder& Builder::invoke_handler(StateCommandHandler handler) {
+  handler_ = std::move(handler);
+  return *this;
+}
+
+BuildResult Builder::build(context::ApplicationContext context) && {
+  std::vector<std::unique_ptr<Service>> services;
+  services.push_back(make_app_service());  // the shell's own application-information service
+  for (auto& s : services_) services.push_back(std::move(s));
+  return gtk::build_application(std::move(context), std::move(services), std::move(setup_), std::move(handler_));
+}
+
+}  // namespace korvanta::shell

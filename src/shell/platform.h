@@ -1,0 +1,53 @@
+// What the services need of the desktop: the one seam between the shell's logic and GTK. The GTK
+// implementation lives in gtk/; tests hand in their own.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvanta::shell {
+
+struct FileFilter {
+  std::string name;
+  std::vector<std::string> extensions;  // without the dot
+};
+
+struct OpenDialogOptions {
+  std::string title;
+  std::string default_path;
+  std::vector<FileFilter> filters;
+  bool directory = false;
+  bool multiple = false;
+};
+
+struct SaveDialogOptions {
+  std::string title;
+  std::string default_path;
+  std::vector<FileFilter> filters;
+};
+
+enum class MessageKind { info, warning, error };
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Opens `uri` with the system's default handler; on failure returns the reason.
+  virtual std::optional<std::string> open_uri(const std::string& uri) = 0;
+
+  // Ends the event loop; the process then exits with `code`.
+  virtual void quit(int code) = 0;
+
+  // Starts a fresh copy of the program, then ends this one; on failure returns the reason and goes on.
+  virtual std::optional<std::string> restart() = 0;
+
+  // Dialogs answer through `done` once the user has closed them; they do not block the event loop.
+  virtual void pick_open(const OpenDialogOptions&, std::function<void(std::vector<std::string> paths)> done) = 0;
+  virtual void pick_save(const SaveDialogOptions&, std::function<void(std::optional<std::string> path)> done) = 0;
+  virtual void show_message(const std::string& title, const std::string& message, MessageKind kind,
+                            std::function<void()> closed) = 0;
+};
+
+}  // namespace korvanta::shell

@@ -1,0 +1,44 @@
+// The page's door to the native side; the shell adds it to the page of the window "main" at document
+// start, in the top frame only, and only on the app's own origin.
+//
+// Contract with the front end:
+//   window.__korvanta.invoke(cmd: string, args?: object | Uint8Array) => Promise<unknown>
+//   - args as an object: sent as JSON with its keys unchanged (absent: an empty object). A Uint8Array
+//     inside the object is sent as its list of bytes (plugin:fs|write_text_file takes { path, data }).
+//   - args as a Uint8Array: sent as raw bytes.
+//   - The promise resolves with the parsed JSON answer (null for a command that answers nothing) and
+//     rejects with the error text, a string ("Command <name> not found", a refused service call, the
+//     store's own error texts).
+//   - Calls are handled one after the other on the native side in the order they are made; several may be
+//     outstanding; a dialog's call settles when the user closes the dialog.
+(() => {
+  "use strict";
+  const channel = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.korvanta;
+  if (!channel || window.__korvanta) return;
+  const token = "@KORVANTA_BRIDGE_TOKEN@";
+  const text = (error) => (error && typeof error.message === "string" ? error.message : String(error));
+  const asJson = (args) =>
+    JSON.stringify(args === undefined || args === null ? {} : args, (_key, value) =>
+      value instanceof Uint8Array ? Array.from(value) : value);
+
+  function invoke(cmd, args) {
+    let message;
+    try {
+      message = args instanceof Uint8Array
+        ? { token, cmd: String(cmd), bytes: args }
+        : { token, cmd: String(cmd), json: asJson(args) };
+    } catch (error) {
+      return Promise.reject(text(error));
+    }
+    return Promise.resolve(channel.postMessage(message)).then(
+      (reply) => (reply && reply[0] === true ? reply[1] : Promise.reject(reply ? String(reply[1]) : "no answer")),
+      (error) => Promise.reject(text(error)));
+  }
+
+  Object.defineProperty(window, "__korvanta", {
+    value: Object.freeze({ invoke }),
+    writable: false,
+    configurable: false,
+    enumerable: false,
+  });
+})();

@@ -1,0 +1,11 @@
+# Writes the page scripts into one C++ source as raw string literals.
+set(out "// Generated from src/shell/scripts/. Do not edit.\n#include \"page_scripts.h\"\n\nnamespace korvanta::shell::page_scripts {\n")
+foreach(pair "kBridge=bridge.js" "kOpener=opener.js" "kDialog=dialog.js" "kStartupTrace=startup_trace.js")
+  string(REPLACE "=" ";" parts ${pair})
+  list(GET parts 0 name)
+  list(GET parts 1 file)
+  file(READ ${SCRIPTS_DIR}/${file} body)
+  string(APPEND out "const std::string_view ${name} = R\"korvanta_js(${body})korvanta_js\";\n")
+endforeach()
+string(APPEND out "}  // namespace korvanta::shell::page_scripts\n")
+file(WRITE ${OUTPUT} "${out}")

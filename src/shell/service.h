@@ -1,0 +1,44 @@
+// A platform service the page calls as "plugin:<id>|<command>".
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "app_paths.h"
+#include "application_context.h"
+#include "call.h"
+#include "fs_scope.h"
+#include "platform.h"
+
+namespace korvanta::shell {
+
+// What a service may use once the application is built; it outlives every service.
+struct ServiceHost {
+  const context::ApplicationContext& context;
+  const AppPaths& paths;
+  Platform& platform;
+  FsScope& fs_scope;  // shared by the dialog service (admits picks) and the file-system service (checks)
+};
+
+struct ServiceInitError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Service {
+ public:
+  virtual ~Service() = default;
+  virtual std::string_view id() const = 0;
+
+  // Called once while the application is built, in registration order; throws ServiceInitError when the
+  // service cannot work with its configuration.
+  virtual void init(ServiceHost& host) = 0;
+
+  // Handles one granted call. Returns false, without answering, when the service has no such command.
+  virtual bool handle(std::string_view command, const Payload& args, Responder& respond) = 0;
+
+  // Script the service adds to the window's page at document start (empty: none).
+  virtual std::string page_script() const { return {}; }
+};
+
+}  // namespace korvanta::shell
