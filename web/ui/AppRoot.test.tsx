@@ -186,7 +186,7 @@ describe("compilePrompt", () => {
     fireEvent.click(button("Compile"));
     await advance(180);
     fireEvent.keyDown(window, { key: "Escape" });
-    await advance(90);
+    // The step under way ends at once: no fake time passes before the compile is stored.
     await flush();
     expect(store.compiles).toHaveLength(1);
     expect(storedNotifications()[0].category).toBe("compilation");
@@ -198,8 +198,8 @@ describe("compilePrompt", () => {
     await mount();
     type("a site");
     fireEvent.click(button("Compile"));
-    // Zero-delay steps: the fake clock counts each nested zero timer as 1 ms, far below one 90 ms step.
-    await advance(20);
+    // Zero-delay steps yield to the page without any timer: no fake time passes.
+    for (let i = 0; i < 5; i++) await flush();
     expect(store.compiles).toHaveLength(1);
   });
 

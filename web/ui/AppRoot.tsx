@@ -88,7 +88,33 @@ export function readStoredCompiled(text: unknown): CompiledRecord {
   return parsed as CompiledRecord;
 }
 
-const wait = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
+/**
+ * Waits one replay step. A zero step still yields to the page, through a message rather than a timer,
+ * because browsers stretch nested zero timers to 4 ms. `interrupt` ends the wait early (Escape).
+ */
+function replayWait(ms: number, interrupt: { current: (() => void) | null }): Promise<void> {
+  return new Promise<void>((resolve) => {
+    let done = false;
+    const finish = () => {
+      if (done) return;
+      done = true;
+      interrupt.current = null;
+      clearTimeout(timer);
+      resolve();
+    };
+    interrupt.current = finish;
+    let timer: ReturnType<typeof setTimeout> | undefined;
+    if (ms > 0 || typeof MessageChannel === "undefined") timer = setTimeout(finish, ms);
+    else {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => {
+        channel.port1.close();
+        finish();
+      };
+      channel.port2.postMessage(null);
+    }
+  });
+}
 
 const hasAnsweredItem = (compiled: CompiledRecord | null): boolean =>
   !!compiled &&
@@ -138,6 +164,7 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
   const activeRef = useRef<Prompt | null>(null);
   const compilingRef = useRef(false);
   const skipReplayRef = useRef(false);
+  const interruptReplayRef = useRef<(() => void) | null>(null);
   // While the editor text of a newly opened prompt (or the new-prompt draft) is still being read, the
   // saver must not store the previous text under the new key.
   const loadingDraftRef = useRef(0);
@@ -267,7 +294,7 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
     for (const index of indices) {
       if (skipReplayRef.current) break;
       setActiveIndex(index);
-      await wait(step);
+      await replayWait(step, interruptReplayRef);
     }
   }, []);
 
@@ -515,7 +542,10 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
         e.preventDefault();
         void keys.current.newPrompt();
       } else if (e.key === "Escape") {
-        if (compilingRef.current) skipReplayRef.current = true;
+        if (compilingRef.current) {
+          skipReplayRef.current = true;
+          interruptReplayRef.current?.();
+        }
       }
     };
     window.addEventListener("keydown", onKey);
