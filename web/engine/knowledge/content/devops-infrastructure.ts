@@ -41,7 +41,7 @@ export const content: DomainContent = {
     },
     {
       field: "scaling model",
-      description: "How the system scales (fixed capacity, horizontal autoscaling, vertical scaling, scale to zero) and the expected load are unspecified",
+      description: "How the system scales under load (fixed capacity, horizontal autoscaling, vertical scaling, scale to zero) is unspecified",
       isResolved: resolvedBy(
         /\b(autoscal(?:e|ing)|auto[- ]scal(?:e|ing)|hpa|horizontal(?:ly)? scal(?:e|ing)|vertical(?:ly)? scal(?:e|ing)|scale to zero|fixed capacity|single (?:server|instance|node)|requests per second|rps|qps|concurrent users|peak (?:load|traffic))\b/i,
       ),
@@ -62,7 +62,7 @@ export const content: DomainContent = {
     },
     {
       field: "environment topology",
-      description: "The environments and their layout (dev, staging, production; regions, accounts, clusters, networks) are unspecified",
+      description: "The environment layout (dev, staging, production; regions, accounts, clusters, networks) is unspecified",
       isResolved: resolvedBy(
         /\b(environments?|dev(?:elopment)?|staging|stage|production|prod|qa|uat|preview environments?|sandbox|multi[- ]region|single region|regions?|availability zones?|multi[- ]az|vpcs?|clusters?|accounts? per)\b/i,
       ),

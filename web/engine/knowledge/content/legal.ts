@@ -39,7 +39,7 @@ export const content: DomainContent = {
     },
     {
       field: "parties involved",
-      description: "The parties to the document and their roles (e.g. employer and employee, licensor and licensee) are unspecified",
+      description: "The identity and role of each party to the document (e.g. employer and employee, licensor and licensee) is unspecified",
       isResolved: resolvedBy(
         /\b(part(?:y|ies)|between|landlord|tenants?|employer|employees?|contractors?|freelancer|clients?|vendors?|suppliers?|buyers?|sellers?|licensor|licensee|lender|borrower|shareholders?|founders?|co-founders?|investors?|llc|inc|ltd|gmbh)\b/i,
       ),
@@ -60,7 +60,7 @@ export const content: DomainContent = {
     },
     {
       field: "regulatory scope",
-      description: "The regulations the document has to satisfy (e.g. GDPR, CCPA, HIPAA, consumer or employment law) are unspecified",
+      description: "The regulatory scope the document has to satisfy (e.g. GDPR, CCPA, HIPAA, consumer or employment law) is unspecified",
       isResolved: resolvedBy(
         /\b(gdpr|uk gdpr|ccpa|cpra|hipaa|coppa|ferpa|sox|pci|glba|ada|fcra|tcpa|can-spam|regulat(?:ed|ion|ions|ory)|compliance|compliant|consumer protection|data protection|employment law|securities law|finra|export control)\b/i,
       ),
