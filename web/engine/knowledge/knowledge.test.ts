@@ -87,15 +87,6 @@ const expectedCounts: readonly (readonly [string, ...number[]])[] = [
 const ids = expectedCounts.map(([id]) => id);
 const records = ids.map((id) => [id, domainContent[id]] as const);
 
-function isPlaceholder(content: DomainContent): boolean {
-  return listNames.every((name) => content[name].length === 0);
-}
-
-// Records still waiting for their content. Counts are checked for every filled record.
-const placeholders = records.filter(([, content]) => isPlaceholder(content)).map(([id]) => id);
-const filled = records.filter(([, content]) => !isPlaceholder(content));
-const allFilled = placeholders.length === 0;
-
 const knowledgeBaseDir = fileURLToPath(new URL(".", import.meta.url));
 
 describe("knowledge base integrity", () => {
@@ -112,14 +103,14 @@ describe("knowledge base integrity", () => {
     expect(registry.domainRegistry.map((record) => record.id)).toEqual(ids);
   });
 
-  it.each(filled.map(([id]) => id))("%s has the expected number of entries in every list", (id) => {
+  it.each(ids)("%s has the expected number of entries in every list", (id) => {
     const content = domainContent[id];
     const row = expectedCounts.find(([rowId]) => rowId === id)!;
     const actual = listNames.map((name) => content[name].length);
     expect(actual).toEqual(row.slice(1));
   });
 
-  it.runIf(allFilled)("totals: categories of defaults and considerations, endings, dependencies", () => {
+  it("totals: categories of defaults and considerations, endings, dependencies", () => {
     const all = records.map(([, content]) => content);
     const tally = (values: string[]) =>
       values.reduce<Record<string, number>>((acc, value) => ({ ...acc, [value]: (acc[value] ?? 0) + 1 }), {});
@@ -348,9 +339,7 @@ describe("knowledge base patterns", () => {
       const content = domainContent[id];
       // Every entry but the combined tests of generic and accessibility is settled by one literal.
       const combined = ["generic", "accessibility"].includes(id) ? 1 : 0;
-      if (!isPlaceholder(content)) {
-        expect(patterns.length, file).toBeGreaterThanOrEqual(content.ambiguityChecklist.length - combined);
-      }
+      expect(patterns.length, file).toBeGreaterThanOrEqual(content.ambiguityChecklist.length - combined);
       for (const { source, flags } of patterns) {
         expect(flags, `${file}: /${source}/`).toBe("i");
         expect(() => new RegExp(source, flags), `${file}: /${source}/`).not.toThrow();
@@ -412,12 +401,28 @@ const constraintSamples: readonly { id: string; aspect: string; both: string; on
   { id: "roblox", aspect: "timeline vs monetization complexity", both: "game passes and a trading system by tomorrow", one: "game passes and a trading system over the summer" },
   { id: "roblox", aspect: "raw DataStore vs cross-server real-time state", both: "DataStores for real-time global leaderboards", one: "DataStores for saving coins" },
   { id: "roblox", aspect: "no budget vs full anti-exploit tooling", both: "no budget but a full anti-exploit suite", one: "no budget, just a fun obby" },
+  { id: "blender", aspect: "real-time budget vs. cinematic detail", both: "a game-ready prop with film-quality detail", one: "a game-ready prop for mobile" },
+  { id: "blender", aspect: "render deadline vs. path tracing", both: "a Cycles animation render by tomorrow", one: "a Cycles animation render next month" },
+  { id: "graphic-design", aspect: "timeline vs print production", both: "foil business cards by tomorrow", one: "foil business cards for spring" },
+  { id: "graphic-design", aspect: "budget vs print quality", both: "letterpress invitations on a tiny budget", one: "digital invitations on a tiny budget" },
+  { id: "image-generation", aspect: "style vs subject contradiction", both: "a photorealistic anime girl", one: "an anime girl in a garden" },
+  { id: "image-generation", aspect: "print resolution vs low-res source", both: "print this thumbnail as a poster", one: "print this as a poster" },
+  { id: "image-generation", aspect: "print resolution vs low-res source", both: "a 300dpi print from a 512x512 image", one: "a 512x512 avatar" },
+  { id: "video-generation", aspect: "duration vs single-shot generation", both: "a 5 minute film in one continuous take", one: "a 5 minute film cut from many clips" },
+  { id: "video-generation", aspect: "budget vs production scope", both: "a ten-episode series with no budget", one: "a short teaser with no budget" },
+  { id: "music", aspect: "timeline vs production scope", both: "a full album by tomorrow", one: "a jingle by tomorrow" },
+  { id: "music", aspect: "budget vs licensing scope", both: "use a famous song in our ad with no budget", one: "an original jingle with no budget" },
+  { id: "writing", aspect: "length vs timeline", both: "write my thesis by tomorrow", one: "write my thesis over the next year" },
+  { id: "writing", aspect: "word count vs depth", both: "a comprehensive guide in 200 words", one: "a product blurb in 200 words" },
+  { id: "research", aspect: "timeline vs rigor", both: "a systematic review by tomorrow", one: "a systematic review this semester" },
+  { id: "research", aspect: "source restriction vs scope", both: "a comprehensive answer using only one source", one: "summarize it using only one source" },
 ];
 
 // The records whose constraint considerations the table above covers in full.
 const sampledRecords = [
   "web", "game", "generic", "branding", "software-development", "mobile-development", "desktop-development", "unity",
-  "unreal", "roblox",
+  "unreal", "roblox", "blender", "graphic-design", "image-generation", "video-generation", "music", "writing",
+  "research",
 ];
 
 // Checklist tests as a user states the fact, and near misses that must leave it open.
@@ -461,6 +466,19 @@ const checklistSamples: readonly { id: string; field: string; input: string; set
   { id: "roblox", field: "player scale", input: "up to 24 players per match", settled: true },
   { id: "roblox", field: "monetization", input: "sell a VIP gamepass", settled: true },
   { id: "roblox", field: "genre", input: "a place to chill with friends", settled: false },
+  { id: "blender", field: "topology target", input: "keep it under 5k tris", settled: true },
+  { id: "blender", field: "render engine", input: "render in EEVEE", settled: true },
+  { id: "graphic-design", field: "dimensions", input: "an A3 poster", settled: true },
+  { id: "graphic-design", field: "color mode", input: "make it pop", settled: false },
+  { id: "image-generation", field: "aspect ratio / resolution", input: "a 16:9 hero image", settled: true },
+  { id: "video-generation", field: "duration", input: "a 30s teaser", settled: true },
+  { id: "video-generation", field: "platform/aspect ratio", input: "for TikTok", settled: true },
+  { id: "music", field: "mood/tempo", input: "around 90 BPM", settled: true },
+  { id: "music", field: "genre", input: "a lo-fi beat", settled: true },
+  { id: "writing", field: "length", input: "about 800 words", settled: true },
+  { id: "writing", field: "tone", input: "a note to my landlord", settled: false },
+  { id: "research", field: "sourcing", input: "peer-reviewed studies only", settled: true },
+  { id: "research", field: "methodology", input: "what do people think of remote work", settled: false },
 ];
 
 describe("checklist tests", () => {
