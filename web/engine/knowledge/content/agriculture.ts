@@ -18,7 +18,7 @@ export const content: DomainContent = {
     {
       field: "scale",
       description: "Operation scale (smallholder or hobby plot, family farm, large commercial or multi-site enterprise) is unspecified",
-      isResolved: resolvedBy(/\b\d[\d,.]{0,12}\s?(?:acres?|hectares?|ha|head|animals|fields|farms)\b|\b(?:smallholder|small farm|family farm|hobby|backyard|commercial|enterprise|industrial|large[- ]scale|small[- ]scale|multi[- ]site|co[- ]?op\w*)\b/i),
+      isResolved: resolvedBy(/\b\d[\d,.]{0,12}[\s-]?(?:acres?|hectares?|ha|head|animals|fields|farms)\b|\b(?:smallholder|small farm|family farm|hobby|backyard|commercial|enterprise|industrial|large[- ]scale|small[- ]scale|multi[- ]site|co[- ]?op\w*)\b/i),
     },
     {
       field: "connectivity",

@@ -24,7 +24,7 @@ export const content: DomainContent = {
     {
       field: "square footage",
       description: "Floor area of the space (square feet or square meters) is unspecified",
-      isResolved: resolvedBy(/\b\d[\d,.]{0,12}\s{0,2}(?:sq\.?\s?(?:ft|feet|m)|square\s(?:feet|foot|meters?|metres?)|m2|ft2|sf|sqm|sqft)\b|\b(?:square footage|floor area|footprint)\b/i),
+      isResolved: resolvedBy(/\b\d[\d,.]{0,12}[\s-]{0,2}(?:sq\.?[\s-]?(?:ft|feet|m)|square[\s-](?:feet|foot|meters?|metres?)|m2|ft2|sf|sqm|sqft)\b|\b(?:square footage|floor area|footprint)\b/i),
     },
     {
       field: "budget tier",

@@ -34,7 +34,7 @@ export const content: DomainContent = {
     {
       field: "existing brand assets",
       description: "Existing brand assets (current logo, colors, signage or photos to keep, refresh or replace, or starting from nothing) are unspecified",
-      isResolved: resolvedBy(/\b(?:existing (?:logo|brand\w*|colou?rs|sign\w*)|current (?:logo|brand\w*|colou?rs|sign\w*)|old logo|(?:re)?brand\w*|refresh|redesign|from scratch|starting (?:out|fresh)|no logo|new business|don'?t have a logo)\b/i),
+      isResolved: resolvedBy(/\b(?:existing (?:logo|brand\w*|colou?rs|sign\w*)|current (?:logo|brand\w*|colou?rs|sign\w*)|old logo|our logo|rebrand\w*|brand refresh|refresh|redesign|from scratch|starting (?:out|fresh)|no logo|new business|don'?t have a logo)\b/i),
     },
     {
       field: "print vs digital use",
