@@ -24,7 +24,7 @@ export const content: DomainContent = {
     {
       field: "print vs digital delivery",
       description: "Delivery medium (printed and mailed, digital e-invitation, or both) is unspecified",
-      isResolved: resolvedBy(/\b(?:print\w*|paper|mailed|mail|post|letterpress|card ?stock|digital|e-?invit\w*|evite|paperless post|greenvelope|online|email(?:ed)?|text(?:ed)?|whatsapp|both)\b/i),
+      isResolved: resolvedBy(/\b(?:print\w*|paper|mailed|mail|post|letterpress|card ?stock|digital|e-?invit\w*|evite|paperless post|greenvelope|online|email(?:ed)?|by email|texted|by text|whatsapp)\b/i),
     },
     {
       field: "matching suite scope",

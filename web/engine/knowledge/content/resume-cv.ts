@@ -19,7 +19,7 @@ export const content: DomainContent = {
     {
       field: "format",
       description: "Document format (chronological, functional, hybrid, academic CV, Europass; Word, PDF, Google Docs) is unspecified",
-      isResolved: resolvedBy(/\b(?:chronological|reverse[- ]chronological|functional|hybrid|combination|academic cv|europass|docx?|word|pdf|google docs?|latex|template|plain text|two[- ]column|single[- ]column)\b/i),
+      isResolved: resolvedBy(/\b(?:chronological|reverse[- ]chronological|functional|hybrid|combination|academic cv|europass|docx?|ms word|word (?:doc\w*|format|file)|in word|pdf|google docs?|latex|template|plain text|two[- ]column|single[- ]column)\b/i),
     },
     {
       field: "length",
