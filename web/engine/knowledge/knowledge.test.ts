@@ -1,8 +1,9 @@
 // Integrity and lint checks over the whole knowledge base: the shape every stage relies on, and the
 // writing rules every entry follows (lengths, endings, patterns that stay linear on hostile input).
-import { existsSync, readFileSync, readdirSync } from "node:fs";
+import { readFileSync, readdirSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { describe, expect, it } from "vitest";
+import { domainRegistry } from "../domains/registry";
 import { domainContent } from "./content";
 import type { Consideration, DomainContent } from "./types";
 
@@ -95,12 +96,8 @@ describe("knowledge base integrity", () => {
     expect(ids).toHaveLength(51);
   });
 
-  it("matches the registry's order once the registry exists", async () => {
-    const registryFile = `${knowledgeBaseDir}../domains/registry.ts`;
-    if (!existsSync(registryFile)) return;
-    const modulePath = "../domains/registry";
-    const registry = (await import(/* @vite-ignore */ modulePath)) as { domainRegistry: readonly { id: string }[] };
-    expect(registry.domainRegistry.map((record) => record.id)).toEqual(ids);
+  it("lists the records in the registry's order", () => {
+    expect(domainRegistry.map((record) => record.id)).toEqual(ids);
   });
 
   it.each(ids)("%s has the expected number of entries in every list", (id) => {
