@@ -13,22 +13,26 @@ import { classifyError, type ClassifiedError } from "./errors";
 import {
   BatchCompileDialog,
   CompareModesDialog,
-  CompiledView,
-  DecisionsPanel,
   HistoryView,
   HomeView,
-  ImportDialog,
   LibraryView,
   NotificationPanel,
   ProjectsView,
-  SectionOrderEditor,
   SettingsDialog,
-  StageBucketBar,
-  StageInspector,
-  StageStepper,
   TemplatesView,
   VersionHistoryDialog,
 } from "./hosted";
+import { importedTitle } from "./export/exportFiles";
+import {
+  CompiledView,
+  DecisionsPanel,
+  ImportDialog,
+  OutputBoundary,
+  SectionOrderEditor,
+  StageBucketBar,
+  StageInspector,
+  StageStepper,
+} from "./output";
 import {
   defaultNotificationSettings,
   loadNotificationSettings,
@@ -468,6 +472,37 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
     [resetForNewText],
   );
 
+  // ---- Imports: a text becomes a new unsaved draft; a compiled record becomes a prompt with one compile. ----
+  const importRawText = useCallback(
+    (text: string) => {
+      useTemplate(text);
+      addNotification("project", "Imported a new prompt draft.");
+    },
+    [useTemplate, addNotification],
+  );
+
+  const importCompiledPrompt = useCallback(
+    async (record: CompiledRecord) => {
+      const title = importedTitle(record);
+      try {
+        const prompt = await client.createPrompt(title, "");
+        // Stored exactly as imported: every key, known or not, in its own order.
+        await client.saveCompile(prompt.id, latest.current.mode, engine.toCompactJson(record));
+        const list = await client.listPrompts();
+        loadingDraftRef.current = 0;
+        setActivePrompt(list.find((p) => p.id === prompt.id) ?? prompt);
+        setCompiled(record);
+        setRawInput("");
+        setPrompts(list);
+        setWorkspace("studio");
+        addNotification("project", `Imported "${title}" as a compiled prompt.`);
+      } catch (e) {
+        setError(classifyError(e));
+      }
+    },
+    [client, engine, setActivePrompt, addNotification],
+  );
+
   const openPromptInStudio = useCallback(
     (prompt: Prompt) => {
       void openPrompt(prompt);
@@ -598,22 +633,26 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
         />
       }
       decisions={
-        <DecisionsPanel
-          compiled={compiled}
-          recompiling={compiling}
-          onAnswered={(r) => void saveAnsweredCompile(r)}
-          onConfirmAndRecompile={() => void confirmAndRecompile()}
-        />
+        <OutputBoundary resetKey={compiled}>
+          <DecisionsPanel
+            compiled={compiled}
+            recompiling={compiling}
+            onAnswered={(r) => void saveAnsweredCompile(r)}
+            onConfirmAndRecompile={() => void confirmAndRecompile()}
+          />
+        </OutputBoundary>
       }
       structure={<SectionOrderEditor compiled={compiled} groupOrder={groupOrder} onReorder={setSectionOrder} />}
       preview={
-        <CompiledView
-          {...services}
-          compiled={compiled}
-          title={activePrompt ? activePrompt.title : null}
-          mode={mode}
-          groupOrder={groupOrder}
-        />
+        <OutputBoundary resetKey={compiled}>
+          <CompiledView
+            {...services}
+            compiled={compiled}
+            title={activePrompt ? activePrompt.title : null}
+            mode={mode}
+            groupOrder={groupOrder}
+          />
+        </OutputBoundary>
       }
       compileTab={
         <>
@@ -767,7 +806,12 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
         />
       )}
       {importOpen && (
-        <ImportDialog {...services} onClose={() => setImportOpen(false)} onAddNotification={addNotification} />
+        <ImportDialog
+          platform={platform}
+          onRawImport={importRawText}
+          onCompiledImport={(record) => void importCompiledPrompt(record)}
+          onClose={() => setImportOpen(false)}
+        />
       )}
       {notificationsOpen && (
         <NotificationPanel

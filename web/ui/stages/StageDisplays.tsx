@@ -1,0 +1,99 @@
+// The Compile tab's progress displays: the eight-bucket bar, the inspector of one bucket, and the stepper.
+
+import type { StageBucketBarProps, StageInspectorProps, StageStepperProps } from "../hosted";
+import {
+  bucketLabel,
+  bucketSelectable,
+  bucketStates,
+  deltaSummary,
+  stageBuckets,
+  stageDelta,
+  stagesOfBucket,
+  stepState,
+} from "./stageBuckets";
+
+export type { StageBucketBarProps, StageInspectorProps, StageStepperProps };
+
+export function StageBucketBar({ stageNames, activeIndex, running, hasCompiled, selectedBucket, onSelectBucket }: StageBucketBarProps) {
+  const states = bucketStates({ stageNames, activeIndex, running, hasCompiled });
+  return (
+    <div className="qx-buckets">
+      {stageBuckets.map(({ key, label }, i) => {
+        const enabled = bucketSelectable(stageNames, key);
+        return (
+          <span key={key} className="qx-bucket-cell">
+            {i > 0 && <span className="qx-bucket-connector" aria-hidden="true" />}
+            <button
+              type="button"
+              className={`qx-bucket qx-state-${states[key]}${selectedBucket === key ? " qx-selected" : ""}`}
+              data-bucket={key}
+              data-state={states[key]}
+              disabled={!enabled}
+              title={enabled ? `Inspect ${label}` : undefined}
+              aria-pressed={selectedBucket === key}
+              onClick={() => onSelectBucket(key)}
+            >
+              {label}
+            </button>
+          </span>
+        );
+      })}
+    </div>
+  );
+}
+
+export function StageInspector({ selectedBucket, stageNames, snapshots, onClose }: StageInspectorProps) {
+  const indices = stagesOfBucket(stageNames, selectedBucket);
+  return (
+    <div className="qx-inspector qx-scrollpane">
+      <div className="qx-inspector-head">
+        <span className="qx-label">{`${bucketLabel(selectedBucket)} — what ran`}</span>
+        <button type="button" onClick={onClose}>
+          Close
+        </button>
+      </div>
+      {indices.length === 0 ? (
+        <div className="qx-inspector-none">No stage from this pass has run yet.</div>
+      ) : (
+        indices.map((i) => {
+          const name = stageNames[i];
+          const snapshot = snapshots[i];
+          if (snapshot === undefined || snapshot === null) {
+            return <div key={i} className="qx-inspector-pending">{`${name} — not run yet`}</div>;
+          }
+          const delta = stageDelta(snapshot, i > 0 ? (snapshots[i - 1] ?? undefined) : undefined);
+          return (
+            <div key={i} className="qx-inspector-stage">
+              <div className="qx-inspector-name">{name}</div>
+              <div className="qx-inspector-summary">{deltaSummary(delta)}</div>
+              {delta.addedRequirements.slice(0, 4).map((r, j) => (
+                <div key={`r${j}`} className="qx-inspector-line">{`· [${r.kind}] ${r.text.slice(0, 90)}`}</div>
+              ))}
+              {delta.addedNotes.slice(0, 3).map((n, j) => (
+                <div key={`n${j}`} className="qx-inspector-line">{`· ${n.component}: ${n.note.slice(0, 80)}`}</div>
+              ))}
+            </div>
+          );
+        })
+      )}
+    </div>
+  );
+}
+
+export function StageStepper({ stageNames, activeIndex, running }: StageStepperProps) {
+  return (
+    <div className="qx-stepper">
+      {stageNames.map((name, i) => {
+        const state = stepState(i, stageNames.length, activeIndex, running);
+        return (
+          <div key={i} className={`qx-step qx-state-${state}`} data-state={state}>
+            <span className="qx-step-dot" />
+            <span className="qx-step-name" title={name}>
+              {name}
+            </span>
+          </div>
+        );
+      })}
+    </div>
+  );
+}
