@@ -6,6 +6,7 @@ import { describe, expect, it } from "vitest";
 import { domainRegistry } from "../domains/registry";
 import { domainContent } from "./content";
 import type { Consideration, DomainContent } from "./types";
+import { moreConstraintSamples } from "./constraintSamples.testdata";
 
 type ListName = keyof DomainContent;
 
@@ -369,7 +370,7 @@ describe("knowledge base patterns", () => {
 });
 
 // Inputs that state both clashing wishes, and inputs that state only one of them.
-const constraintSamples: readonly { id: string; aspect: string; both: string; one: string }[] = [
+const ownConstraintSamples: readonly { id: string; aspect: string; both: string; one: string }[] = [
   { id: "generic", aspect: "scope vs timeline", both: "build everything by tomorrow", one: "build everything by next month" },
   { id: "generic", aspect: "scope vs timeline", both: "a complete guide in 30 min", one: "a complete guide in 30 minutes" },
   { id: "web", aspect: "budget vs scope", both: "no budget, but a custom platform", one: "a custom platform with a tight budget" },
@@ -416,11 +417,8 @@ const constraintSamples: readonly { id: string; aspect: string; both: string; on
 ];
 
 // The records whose constraint considerations the table above covers in full.
-const sampledRecords = [
-  "web", "game", "generic", "branding", "software-development", "mobile-development", "desktop-development", "unity",
-  "unreal", "roblox", "blender", "graphic-design", "image-generation", "video-generation", "music", "writing",
-  "research",
-];
+const constraintSamples = [...ownConstraintSamples, ...moreConstraintSamples];
+const sampledRecords = Object.keys(domainContent);
 
 // Checklist tests as a user states the fact, and near misses that must leave it open.
 const checklistSamples: readonly { id: string; field: string; input: string; settled: boolean }[] = [
@@ -496,7 +494,7 @@ describe("constraint considerations", () => {
     expect([triggerA.test(one), triggerB.test(one)].filter(Boolean)).toHaveLength(1);
   });
 
-  it("has a sample of both kinds for every constraint consideration of the records written here", () => {
+  it("has a sample of both kinds for every constraint consideration", () => {
     const sampled = new Set(constraintSamples.map(({ id, aspect }) => `${id}/${aspect}`));
     for (const id of sampledRecords) {
       for (const { aspect } of domainContent[id].constraintConsiderations) {
