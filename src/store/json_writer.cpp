@@ -20,26 +20,11 @@ constexpr auto kEscape = [] {
   return table;
 }();
 
-void write_key(std::string& out, std::string_view key, bool first) {
-  if (!first) out.push_back(',');
-  out.push_back('"');
-  out.append(key);  // keys are plain snake_case, nothing to escape
-  out.append("\":");
-}
-
-void write_text_field(std::string& out, std::string_view key, std::string_view value, bool first = false) {
-  write_key(out, key, first);
-  write_json_string(out, value);
-}
-
-void write_bool_field(std::string& out, std::string_view key, bool value) {
-  write_key(out, key, false);
-  out.append(value ? "true" : "false");
-}
+// Each field is its key with the punctuation around it (one append), then its value.
+void write_bool(std::string& out, bool value) { out.append(value ? "true" : "false"); }
 
 template <class Integer>
-void write_integer_field(std::string& out, std::string_view key, Integer value, bool first = false) {
-  write_key(out, key, first);
+void write_integer(std::string& out, Integer value) {
   char digits[24];
   auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   out.append(digits, end);
@@ -49,7 +34,6 @@ void write_integer_field(std::string& out, std::string_view key, Integer value, 
 
 void write_json_string(std::string& out, std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
-  out.reserve(out.size() + text.size() + 2);
   out.push_back('"');
   std::size_t run_start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -57,79 +41,113 @@ void write_json_string(std::string& out, std::string_view text) {
     const char escape = kEscape[byte];
     if (escape == 0) continue;
     out.append(text.data() + run_start, i - run_start);
-    out.push_back('\\');
-    out.push_back(escape);
-    if (escape == 'u') {
-      out.append("00");
-      out.push_back(kHex[byte >> 4]);
-      out.push_back(kHex[byte & 0xF]);
-    }
+    const char sequence[6] = {'\\', escape, '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
+    out.append(sequence, escape == 'u' ? 6 : 2);
     run_start = i + 1;
   }
   out.append(text.data() + run_start, text.size() - run_start);
   out.push_back('"');
 }
 
-void write_prompt_json(const Prompt& record, std::string& out) {
-  out.push_back('{');
-  write_text_field(out, "id", record.id, true);
-  write_text_field(out, "title", record.title);
-  write_text_field(out, "raw_input", record.raw_input);
-  write_text_field(out, "created_at", record.created_at);
-  write_bool_field(out, "is_favorite", record.is_favorite);
-  write_key(out, "project_id", false);
+template <class Text>
+void write_prompt_json(const BasicPrompt<Text>& record, std::string& out) {
+  out.append(R"({"id":)");
+  write_json_string(out, record.id);
+  out.append(R"(,"title":)");
+  write_json_string(out, record.title);
+  out.append(R"(,"raw_input":)");
+  write_json_string(out, record.raw_input);
+  out.append(R"(,"created_at":)");
+  write_json_string(out, record.created_at);
+  out.append(R"(,"is_favorite":)");
+  write_bool(out, record.is_favorite);
+  out.append(R"(,"project_id":)");
   if (record.project_id) {
     write_json_string(out, *record.project_id);
   } else {
     out.append("null");
   }
-  write_text_field(out, "updated_at", record.updated_at);
-  write_bool_field(out, "deleted", record.deleted);
+  out.append(R"(,"updated_at":)");
+  write_json_string(out, record.updated_at);
+  out.append(R"(,"deleted":)");
+  write_bool(out, record.deleted);
   out.push_back('}');
 }
 
-void write_compile_json(const Compile& record, std::string& out) {
-  out.push_back('{');
-  write_text_field(out, "id", record.id, true);
-  write_text_field(out, "prompt_id", record.prompt_id);
-  write_text_field(out, "mode", record.mode);
-  write_text_field(out, "compiled_json", record.compiled_json);
-  write_text_field(out, "created_at", record.created_at);
+template <class Text>
+void write_compile_json(const BasicCompile<Text>& record, std::string& out) {
+  out.append(R"({"id":)");
+  write_json_string(out, record.id);
+  out.append(R"(,"prompt_id":)");
+  write_json_string(out, record.prompt_id);
+  out.append(R"(,"mode":)");
+  write_json_string(out, record.mode);
+  out.append(R"(,"compiled_json":)");
+  write_json_string(out, record.compiled_json);
+  out.append(R"(,"created_at":)");
+  write_json_string(out, record.created_at);
   out.push_back('}');
 }
 
-void write_project_json(const Project& record, std::string& out) {
-  out.push_back('{');
-  write_text_field(out, "id", record.id, true);
-  write_text_field(out, "name", record.name);
-  write_text_field(out, "description", record.description);
-  write_text_field(out, "created_at", record.created_at);
-  write_text_field(out, "updated_at", record.updated_at);
-  write_bool_field(out, "deleted", record.deleted);
+template <class Text>
+void write_project_json(const BasicProject<Text>& record, std::string& out) {
+  out.append(R"({"id":)");
+  write_json_string(out, record.id);
+  out.append(R"(,"name":)");
+  write_json_string(out, record.name);
+  out.append(R"(,"description":)");
+  write_json_string(out, record.description);
+  out.append(R"(,"created_at":)");
+  write_json_string(out, record.created_at);
+  out.append(R"(,"updated_at":)");
+  write_json_string(out, record.updated_at);
+  out.append(R"(,"deleted":)");
+  write_bool(out, record.deleted);
   out.push_back('}');
 }
 
-void write_template_json(const Template& record, std::string& out) {
-  out.push_back('{');
-  write_text_field(out, "id", record.id, true);
-  write_text_field(out, "title", record.title);
-  write_text_field(out, "category", record.category);
-  write_text_field(out, "body", record.body);
-  write_bool_field(out, "is_favorite", record.is_favorite);
-  write_text_field(out, "created_at", record.created_at);
-  write_text_field(out, "updated_at", record.updated_at);
-  write_bool_field(out, "deleted", record.deleted);
+template <class Text>
+void write_template_json(const BasicTemplate<Text>& record, std::string& out) {
+  out.append(R"({"id":)");
+  write_json_string(out, record.id);
+  out.append(R"(,"title":)");
+  write_json_string(out, record.title);
+  out.append(R"(,"category":)");
+  write_json_string(out, record.category);
+  out.append(R"(,"body":)");
+  write_json_string(out, record.body);
+  out.append(R"(,"is_favorite":)");
+  write_bool(out, record.is_favorite);
+  out.append(R"(,"created_at":)");
+  write_json_string(out, record.created_at);
+  out.append(R"(,"updated_at":)");
+  write_json_string(out, record.updated_at);
+  out.append(R"(,"deleted":)");
+  write_bool(out, record.deleted);
   out.push_back('}');
 }
 
 void write_storage_info_json(const StorageInfo& record, std::string& out) {
-  out.push_back('{');
-  write_integer_field(out, "db_size_bytes", record.db_size_bytes, true);
-  write_integer_field(out, "prompt_count", record.prompt_count);
-  write_integer_field(out, "compile_count", record.compile_count);
-  write_integer_field(out, "project_count", record.project_count);
-  write_integer_field(out, "template_count", record.template_count);
+  out.append(R"({"db_size_bytes":)");
+  write_integer(out, record.db_size_bytes);
+  out.append(R"(,"prompt_count":)");
+  write_integer(out, record.prompt_count);
+  out.append(R"(,"compile_count":)");
+  write_integer(out, record.compile_count);
+  out.append(R"(,"project_count":)");
+  write_integer(out, record.project_count);
+  out.append(R"(,"template_count":)");
+  write_integer(out, record.template_count);
   out.push_back('}');
 }
+
+template void write_prompt_json(const Prompt&, std::string&);
+template void write_prompt_json(const PromptRow&, std::string&);
+template void write_compile_json(const Compile&, std::string&);
+template void write_compile_json(const CompileRow&, std::string&);
+template void write_project_json(const Project&, std::string&);
+template void write_project_json(const ProjectRow&, std::string&);
+template void write_template_json(const Template&, std::string&);
+template void write_template_json(const TemplateRow&, std::string&);
 
 }  // namespace korvanta::store

@@ -126,7 +126,27 @@ bool RowReader::expect_class(int column, int storage_class) {
   return false;
 }
 
-void RowReader::text(int column, std::string& out) {
+std::string_view TextArena::keep(std::string_view text) {
+  if (text.empty()) return std::string_view("", 0);
+  if (text.size() > left_) {
+    // Long texts get a block of their own, so the current block's rest is not wasted.
+    const std::size_t size = text.size() > kBlockSize / 4 ? text.size() : kBlockSize;
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+    if (size != kBlockSize) {
+      std::memcpy(blocks_.back().get(), text.data(), text.size());
+      return {blocks_.back().get(), text.size()};
+    }
+    cursor_ = blocks_.back().get();
+    left_ = size;
+  }
+  std::memcpy(cursor_, text.data(), text.size());
+  std::string_view kept(cursor_, text.size());
+  cursor_ += text.size();
+  left_ -= text.size();
+  return kept;
+}
+
+void RowReader::text(int column, std::string_view& out) {
   if (!expect_class(column, SQLITE_TEXT)) return;
   const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
   const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement_, column));
@@ -135,10 +155,10 @@ void RowReader::text(int column, std::string& out) {
     status_ = Error{"Conversion error from type Text at index: " + std::to_string(column) + ", " + *fault};
     return;
   }
-  out.assign(value);
+  out = texts_.keep(value);
 }
 
-void RowReader::optional_text(int column, std::optional<std::string>& out) {
+void RowReader::optional_text(int column, std::optional<std::string_view>& out) {
   if (!status_.ok()) return;
   if (sqlite3_column_type(statement_, column) == SQLITE_NULL) {
     out.reset();

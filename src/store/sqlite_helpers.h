@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <memory>
+#include <vector>
 
 #include "result.h"
 
@@ -50,21 +52,34 @@ class Statement {
   sqlite3_stmt* handle_;
 };
 
-// Reads the columns of the current row, by position, into record fields. No value is converted from one
-// storage class to another: a column of the wrong class, or TEXT that is not UTF-8, is the first failure,
-// after which the later reads do nothing.
+// Owns the bytes of the texts read from one query: few large blocks instead of one allocation per field.
+class TextArena {
+ public:
+  std::string_view keep(std::string_view text);
+
+ private:
+  static constexpr std::size_t kBlockSize = 64 * 1024;
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  char* cursor_ = nullptr;
+  std::size_t left_ = 0;
+};
+
+// Reads the columns of the current row, by position, into record fields; texts are kept in `texts`.
+// No value is converted from one storage class to another: a column of the wrong class, or TEXT that is
+// not UTF-8, is the first failure, after which the later reads do nothing.
 class RowReader {
  public:
-  explicit RowReader(const Statement& statement) : statement_(statement.handle()) {}
-  void text(int column, std::string& out);
-  void optional_text(int column, std::optional<std::string>& out);  // NULL reads as absent
-  void flag(int column, bool& out);                                  // INTEGER, true when not 0
+  RowReader(const Statement& statement, TextArena& texts) : statement_(statement.handle()), texts_(texts) {}
+  void text(int column, std::string_view& out);
+  void optional_text(int column, std::optional<std::string_view>& out);  // NULL reads as absent
+  void flag(int column, bool& out);                                        // INTEGER, true when not 0
   void integer(int column, std::int64_t& out);
   Status take_status() { return std::move(status_); }
 
  private:
   bool expect_class(int column, int storage_class);
   sqlite3_stmt* statement_;
+  TextArena& texts_;
   Status status_;
 };
 

@@ -24,30 +24,30 @@ Answer save_compile(const Call& call) {
 Answer list_compiles(const Call& call) {
   Frame frame(call);
   const std::string prompt_id = frame.text("promptId");
-  std::vector<Compile> compiles;
+  Rows<CompileRow> compiles;
   Status status = frame.locked([&](ConnectionLock& lock) {
     return read_rows(lock.connection(),
                      "SELECT id, prompt_id, mode, compiled_json, created_at FROM compiles "
                      "WHERE prompt_id = ?1 ORDER BY created_at DESC",
                      read_compile_row, compiles, prompt_id);
   });
-  return reply(std::move(status), [&](std::string& out) { write_list_json(compiles, write_compile_json, out); });
+  return reply(std::move(status), [&](std::string& out) { write_list_json(compiles.records, write_compile_json<std::string_view>, out); });
 }
 
 Answer get_compile(const Call& call) {
   Frame frame(call);
   const std::string id = frame.text("id");
-  std::vector<Compile> found;  // the key is unique: none or one
+  Rows<CompileRow> found;  // the key is unique: none or one
   Status status = frame.locked([&](ConnectionLock& lock) {
     return read_rows(lock.connection(),
                      "SELECT id, prompt_id, mode, compiled_json, created_at FROM compiles WHERE id = ?1",
                      read_compile_row, found, id);
   });
   return reply(std::move(status), [&](std::string& out) {
-    if (found.empty()) {
+    if (found.records.empty()) {
       out = "null";
     } else {
-      write_compile_json(found.front(), out);
+      write_compile_json(found.records.front(), out);
     }
   });
 }

@@ -5,22 +5,22 @@
 namespace korvanta::store::commands {
 namespace {
 
-void read_value_row(RowReader& row, std::string& value) { row.text(0, value); }
+void read_value_row(RowReader& row, std::string_view& value) { row.text(0, value); }
 
 }  // namespace
 
 Answer get_setting(const Call& call) {
   Frame frame(call);
   const std::string key = frame.text("key");
-  std::vector<std::string> found;  // the key is unique: none or one
+  Rows<std::string_view> found;  // the key is unique: none or one
   Status status = frame.locked([&](ConnectionLock& lock) {
     return read_rows(lock.connection(), "SELECT value FROM settings WHERE key = ?1", read_value_row, found, key);
   });
   return reply(std::move(status), [&](std::string& out) {
-    if (found.empty()) {
+    if (found.records.empty()) {
       out = "null";
     } else {
-      write_json_string(out, found.front());
+      write_json_string(out, found.records.front());
     }
   });
 }

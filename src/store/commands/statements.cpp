@@ -2,7 +2,7 @@
 
 namespace korvanta::store::commands {
 
-void read_prompt_row(RowReader& row, Prompt& record) {
+void read_prompt_row(RowReader& row, PromptRow& record) {
   row.text(0, record.id);
   row.text(1, record.title);
   row.text(2, record.raw_input);
@@ -13,7 +13,7 @@ void read_prompt_row(RowReader& row, Prompt& record) {
   row.flag(7, record.deleted);
 }
 
-void read_compile_row(RowReader& row, Compile& record) {
+void read_compile_row(RowReader& row, CompileRow& record) {
   row.text(0, record.id);
   row.text(1, record.prompt_id);
   row.text(2, record.mode);
@@ -21,7 +21,7 @@ void read_compile_row(RowReader& row, Compile& record) {
   row.text(4, record.created_at);
 }
 
-void read_project_row(RowReader& row, Project& record) {
+void read_project_row(RowReader& row, ProjectRow& record) {
   row.text(0, record.id);
   row.text(1, record.name);
   row.text(2, record.description);
@@ -30,7 +30,7 @@ void read_project_row(RowReader& row, Project& record) {
   row.flag(5, record.deleted);
 }
 
-void read_template_row(RowReader& row, Template& record) {
+void read_template_row(RowReader& row, TemplateRow& record) {
   row.text(0, record.id);
   row.text(1, record.title);
   row.text(2, record.category);

@@ -26,10 +26,10 @@ Answer get_storage_info(const Call& call) {
         {"SELECT COUNT(*) FROM templates WHERE deleted = 0", &info.template_count},
     };
     for (const auto& [sql, count] : counts) {
-      std::vector<std::int64_t> row;
+      Rows<std::int64_t> row;
       Status counted = read_rows(lock.connection(), sql, read_count_row, row);
       if (!counted.ok()) return counted;
-      *count = row.empty() ? 0 : row.front();
+      *count = row.records.empty() ? 0 : row.records.front();
     }
     return {};
   });

@@ -7,38 +7,38 @@ namespace korvanta::store::commands {
 
 Answer list_prompts_for_sync(const Call& call) {
   Frame frame(call);
-  std::vector<Prompt> prompts;
+  Rows<PromptRow> prompts;
   Status status = frame.locked([&](ConnectionLock& lock) {
     return read_rows(lock.connection(),
                      "SELECT id, title, raw_input, created_at, is_favorite, project_id, updated_at, deleted "
                      "FROM prompts ORDER BY created_at DESC",
                      read_prompt_row, prompts);
   });
-  return reply(std::move(status), [&](std::string& out) { write_list_json(prompts, write_prompt_json, out); });
+  return reply(std::move(status), [&](std::string& out) { write_list_json(prompts.records, write_prompt_json<std::string_view>, out); });
 }
 
 Answer list_projects_for_sync(const Call& call) {
   Frame frame(call);
-  std::vector<Project> projects;
+  Rows<ProjectRow> projects;
   Status status = frame.locked([&](ConnectionLock& lock) {
     return read_rows(lock.connection(),
                      "SELECT id, name, description, created_at, updated_at, deleted FROM projects "
                      "ORDER BY created_at DESC",
                      read_project_row, projects);
   });
-  return reply(std::move(status), [&](std::string& out) { write_list_json(projects, write_project_json, out); });
+  return reply(std::move(status), [&](std::string& out) { write_list_json(projects.records, write_project_json<std::string_view>, out); });
 }
 
 Answer list_templates_for_sync(const Call& call) {
   Frame frame(call);
-  std::vector<Template> templates;
+  Rows<TemplateRow> templates;
   Status status = frame.locked([&](ConnectionLock& lock) {
     return read_rows(lock.connection(),
                      "SELECT id, title, category, body, is_favorite, created_at, updated_at, deleted "
                      "FROM templates ORDER BY created_at DESC",
                      read_template_row, templates);
   });
-  return reply(std::move(status), [&](std::string& out) { write_list_json(templates, write_template_json, out); });
+  return reply(std::move(status), [&](std::string& out) { write_list_json(templates.records, write_template_json<std::string_view>, out); });
 }
 
 Answer upsert_prompt_from_sync(const Call& call) {

@@ -24,14 +24,14 @@ Answer create_template(const Call& call) {
 
 Answer list_templates(const Call& call) {
   Frame frame(call);
-  std::vector<Template> templates;
+  Rows<TemplateRow> templates;
   Status status = frame.locked([&](ConnectionLock& lock) {
     return read_rows(lock.connection(),
                      "SELECT id, title, category, body, is_favorite, created_at, updated_at, deleted "
                      "FROM templates WHERE deleted = 0 ORDER BY created_at DESC",
                      read_template_row, templates);
   });
-  return reply(std::move(status), [&](std::string& out) { write_list_json(templates, write_template_json, out); });
+  return reply(std::move(status), [&](std::string& out) { write_list_json(templates.records, write_template_json<std::string_view>, out); });
 }
 
 Answer set_template_favorite(const Call& call) {
