@@ -2,6 +2,7 @@
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { renderMarkdown, toExportJson } from "../../engine/index";
+import type { InvokeArgs } from "../../bridge/invoke";
 import { createPlatformServices } from "../../bridge/platform";
 import { databaseSummary } from "../errors";
 import { ExportBar, statusClearMs } from "./ExportBar";
@@ -194,8 +195,8 @@ describe("Export Project Folder", () => {
 
   it("shows the classified failure and keeps the files written before it until the next export", async () => {
     shell.dialogAnswers.push("/out");
-    const invoke = async (command: string, args?: Record<string, unknown>) => {
-      if (command === "plugin:fs|write_text_file" && String(args?.path).endsWith("README.md")) throw "disk I/O error";
+    const invoke = async (command: string, args?: InvokeArgs) => {
+      if (command === "plugin:fs|write_text_file" && String((args as Record<string, unknown>)?.path).endsWith("README.md")) throw "disk I/O error";
       return shell.invoke(command, args);
     };
     renderBar({ platform: createPlatformServices(invoke), title: "" });

@@ -1,6 +1,7 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import type { InvokeArgs } from "../../bridge/invoke";
 import { createPlatformServices } from "../../bridge/platform";
 import { notCompiledText, notJsonText } from "./exportFiles";
 import { ImportDialog } from "./ImportDialog";
@@ -99,7 +100,7 @@ describe("ImportDialog", () => {
 
   it("reads Reading… while busy", async () => {
     let release: (v: unknown) => void = () => {};
-    const invoke = (command: string, args?: Record<string, unknown>) =>
+    const invoke = (command: string, args?: InvokeArgs) =>
       command === "plugin:dialog|open" ? new Promise((r) => (release = r)) : shell.invoke(command, args);
     renderDialog(createPlatformServices(invoke));
     fireEvent.click(screen.getByText("Choose file…"));
@@ -137,7 +138,7 @@ describe("the import handlers in the application", async () => {
 
   const flush = () => act(async () => void (await vi.advanceTimersByTimeAsync(0)));
   async function openImport(path: string, text: string) {
-    const invoke = (command: string, args?: Record<string, unknown>) =>
+    const invoke = (command: string, args?: InvokeArgs) =>
       command.startsWith("plugin:") ? shell.invoke(command, args) : store.invoke(command, args);
     render(
       <AppRoot
