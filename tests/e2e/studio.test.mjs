@@ -44,6 +44,8 @@ async function compileIn(app, modeLabel, { skipReplay = false, watchReplay = fal
   await app.waitFor(async () => (await selectedTab(app)) === "Preview", `the ${modeLabel} compile to finish`);
   const elapsed = Date.now() - started;
   await app.waitFor(async () => (await unread(app)) === before + 1, "the compile's notification");
+  // The Preview shows the compiled prompt.
+  assert.match(await pageText(app), /Compiled Prompt[\s\S]*build task in domain "web"/);
   return elapsed;
 }
 
@@ -108,6 +110,9 @@ test("compose, compile in each mode, restart and reopen", { timeout: 180000 }, a
     await app.waitFor(async () => !(await app.execute(
       "return [...document.querySelectorAll('button')].find((b) => b.textContent === 'Save as Template').disabled")), "the newest compile");
     assert.equal(await unread(app), 3);
+    await clickTab(app, "Preview");
+    assert.match(await pageText(app), /Compiled Prompt[\s\S]*build task in domain "web"/);
+    await clickTab(app, "Compose");
     await app.screenshot("studio-light");
   } finally {
     await app.quit();
