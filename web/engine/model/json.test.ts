@@ -70,6 +70,18 @@ describe("writers", () => {
     );
   });
 
+  it.each([
+    [1e21, "1000000000000000000000"],
+    [1e-7, "0.0000001"],
+    [1.5e-7, "0.00000015"],
+    [-2.5e-8, "-0.000000025"],
+    [123e-20, "0.00000000000000000123"],
+    [-1.25e22, "-12500000000000000000000"],
+  ])("write %d in decimal digits, never in exponent form", (value, text) => {
+    expect(toCompactJson([value])).toBe(`[${text}]`);
+    expect(Number(text)).toBe(value);
+  });
+
   it("write the export form with two-space indentation and no final line break", () => {
     expect(toExportJson({ a: [1, { b: [] }], c: {} })).toBe(
       '{\n  "a": [\n    1,\n    {\n      "b": []\n    }\n  ],\n  "c": {}\n}',

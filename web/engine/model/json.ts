@@ -210,12 +210,28 @@ export function parseJson(text: string): unknown {
   return new JsonReader(text).read();
 }
 
+/**
+ * A finite number in the shortest decimal digits that read back as the same double, written out in
+ * full: 1e-7 is "0.0000001" and 1e21 "1000000000000000000000", never an exponent form; -0 is "0".
+ */
+export function decimalNumberText(value: number): string {
+  const text = String(value);
+  const parts = /^(-?)(\d+)(?:\.(\d+))?e([+-]\d+)$/.exec(text);
+  if (parts === null) return text;
+  const [, sign, whole, fraction = "", exponentText] = parts;
+  const digits = whole + fraction;
+  const point = whole.length + Number(exponentText); // digits before the decimal point
+  if (point <= 0) return `${sign}0.${"0".repeat(-point)}${digits}`;
+  if (point >= digits.length) return `${sign}${digits}${"0".repeat(point - digits.length)}`;
+  return `${sign}${digits.slice(0, point)}.${digits.slice(point)}`;
+}
+
 function writeScalar(value: unknown): string | undefined {
   switch (typeof value) {
     case "string":
       return JSON.stringify(value);
     case "number":
-      return Number.isFinite(value) ? JSON.stringify(value) : "null";
+      return Number.isFinite(value) ? decimalNumberText(value) : "null";
     case "boolean":
       return value ? "true" : "false";
     case "bigint":

@@ -3,6 +3,7 @@
 // a state without touching the one it was given.
 
 import { findDomainRecord } from "../domains/registry";
+import { decimalNumberText } from "../model/json";
 import type { DomainRecord } from "../knowledge/types";
 import {
   bucketKeys,
@@ -163,32 +164,19 @@ export function testPattern(pattern: RegExp, text: string): boolean {
 }
 
 /**
- * A number rounded to two places, halves away from zero, on its shortest decimal form (so 1.005 gives
- * 1.01, where binary rounding would give 1.00): 0.6 gives "0.60", 1 gives "1.00".
+ * A number rounded to two places, halves away from zero: 0.6 gives "0.60", 1 gives "1.00". The double
+ * itself is rounded, not a decimal reading of it, so 1.005 (really 1.00499999...) gives "1.00" and only an
+ * exact half such as 0.125 rounds away from zero.
  */
 export function formatTwoDecimals(value: number): string {
   if (!Number.isFinite(value)) return String(value);
-  const parts = /^(\d+)(?:\.(\d*))?(?:e([+-]?\d+))?$/.exec(String(Math.abs(value)));
-  if (!parts) return String(value);
-  const digits = parts[1] + (parts[2] ?? "");
-  const cut = parts[1].length + Number(parts[3] ?? 0) + 2; // digits before the rounding position
-  let kept = "0";
-  let next = "0";
-  if (cut === 0) {
-    next = digits[0];
-  } else if (cut > 0) {
-    const padded = digits.padEnd(cut + 1, "0");
-    kept = padded.slice(0, cut);
-    next = padded[cut];
-  }
-  let hundredths = BigInt(kept);
-  if (next >= "5") hundredths += 1n;
-  const text = hundredths.toString().padStart(3, "0");
-  const sign = value < 0 && hundredths !== 0n ? "-" : "";
-  return `${sign}${text.slice(0, -2)}.${text.slice(-2)}`;
+  // toFixed rounds the exact value and breaks an exact tie towards the larger magnitude; past 1e21 it
+  // switches to exponent form, but such a double is a whole number anyway.
+  const text = Math.abs(value) < 1e21 ? Math.abs(value).toFixed(2) : `${decimalNumberText(Math.abs(value))}.00`;
+  return value < 0 && /[1-9]/.test(text) ? `-${text}` : text;
 }
 
 /** A number in its shortest decimal form that reads back as the same number: 0.6, 0.55, 1. */
 export function formatPlain(value: number): string {
-  return String(value);
+  return decimalNumberText(value);
 }
