@@ -395,6 +395,33 @@ describe("drafts and opening prompts", () => {
   });
 });
 
+describe("saveAsTemplate", () => {
+  it.each([
+    ["the open prompt's title", "Plan", "  body text  ", "Plan"],
+    ["the text cut to 60 characters", null, `  ${"y".repeat(70)}`, "y".repeat(60)],
+  ])("titles the template with %s and keeps the body untrimmed", async (_l, promptTitle, text, title) => {
+    if (promptTitle) {
+      seedPrompt(promptTitle, text);
+      store.compiles.push({ id: "c1", prompt_id: `id-${promptTitle}`, mode: "quick", compiled_json: '{"domain":"game","userRequirements":[]}', created_at: "2025-02-01T00:00:00+00:00" });
+    }
+    await mount();
+    if (promptTitle) {
+      fireEvent.click(screen.getAllByText(promptTitle)[0]);
+      await flush();
+    } else {
+      type(text);
+      fireEvent.click(button("Compile"));
+      await advance(2000);
+      fireEvent.click(tab("Compose"));
+    }
+    store.calls.length = 0;
+    fireEvent.click(button("Save as Template"));
+    await flush();
+    expect(store.commandLog()).toEqual(["create_template", "list_templates"]);
+    expect(store.templates[0]).toMatchObject({ title, category: promptTitle ? "game" : "web", body: text });
+  });
+});
+
 describe("keyboard and overlays", () => {
   it("Ctrl+K toggles the palette; Got it dismisses the welcome for good", async () => {
     store.settings.delete("onboarding_seen");

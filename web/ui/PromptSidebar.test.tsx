@@ -100,6 +100,13 @@ describe("PromptSidebar", () => {
     expect(screen.getByText("No prompts match your search.")).toBeTruthy();
   });
 
+  it("shows stored titles as text, never as markup", () => {
+    prompt('<img src=x onerror="alert(1)">', "<b>raw</b>");
+    mount();
+    expect(document.querySelector(".qx-sidebar img, .qx-sidebar b")).toBeNull();
+    expect(rowTitles()).toEqual(['<img src=x onerror="alert(1)">']);
+  });
+
   it("opens a prompt on a click of its row", () => {
     prompt("Alpha");
     mount();
