@@ -218,6 +218,23 @@ describe("compilePrompt", () => {
     expect(storedNotifications()[0].message).toBe('Compiled "Plan" (QUICK)');
   });
 
+  it("stores under the prompt it started on when another is opened during the replay", async () => {
+    const a = seedPrompt("A", "raw of A");
+    seedPrompt("B", "raw of B");
+    await mount();
+    fireEvent.click(screen.getAllByText("A")[0]);
+    await flush();
+    fireEvent.click(button("Compile"));
+    await advance(200);
+    fireEvent.click(screen.getAllByText("B")[0]);
+    await advance(2000);
+    expect(store.compiles.map((c) => c.prompt_id)).toEqual([a.id]);
+    fireEvent.click(tab("Compose"));
+    expect(editor().value).toBe("raw of B");
+    // B has no compile of its own, so nothing is on display for it.
+    expect(button("Save as Template").hasAttribute("disabled")).toBe(true);
+  });
+
   it("passes the forced domain and ignores Ctrl+Enter and a second Compile while running", async () => {
     await mount();
     fireEvent.change(screen.getByLabelText("Domain override"), { target: { value: "game" } });

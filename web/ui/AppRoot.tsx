@@ -337,7 +337,9 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
       setSelectedBucket(null);
       await replay(indices);
       setActiveIndex(stageCount);
-      setCompiled(result.compiled);
+      // A prompt opened during the replay keeps its own record on display; the result still goes to the
+      // prompt the compile started on.
+      if (!startedOn || activeRef.current?.id === startedOn.id) setCompiled(result.compiled);
 
       let target = startedOn;
       const created = !target;
@@ -387,7 +389,7 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
       setSelectedBucket(null);
       await replay(indices);
       setActiveIndex(names.length);
-      setCompiled(result.compiled);
+      if (!startedOn || activeRef.current?.id === startedOn.id) setCompiled(result.compiled);
       const target = activeRef.current;
       if (target) {
         await client.saveCompile(target.id, runMode, engine.toCompactJson(result.compiled));
