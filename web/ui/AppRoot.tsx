@@ -389,7 +389,7 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
       setSelectedBucket(null);
       await replay(indices);
       setActiveIndex(names.length);
-      if (!startedOn || activeRef.current?.id === startedOn.id) setCompiled(result.compiled);
+      setCompiled(result.compiled);
       const target = activeRef.current;
       if (target) {
         await client.saveCompile(target.id, runMode, engine.toCompactJson(result.compiled));
