@@ -412,6 +412,51 @@ describe("drafts and opening prompts", () => {
   });
 });
 
+describe("confirmAndRecompile", () => {
+  const answered = JSON.stringify({
+    domain: "web",
+    userRequirements: [
+      { text: "Yes, mobile too", kind: "user", source: "user-answered-question", confidence: 1, evidence: ["Which platform?"], status: "accepted" },
+    ],
+    assumptions: [
+      { text: "Which platform?", kind: "unresolved", source: "domain:web:ambiguity-checklist:platform", confidence: 0.5, evidence: [], status: "pending" },
+    ],
+  });
+
+  it("replays the reported stages, then stores under the open prompt, re-reads and notifies", async () => {
+    const a = seedPrompt("A", "raw of A");
+    store.compiles.push({ id: "c1", prompt_id: a.id, mode: "architect", compiled_json: answered, created_at: "2025-02-01T00:00:00+00:00" });
+    await mount();
+    fireEvent.click(screen.getAllByText("A")[0]);
+    await flush();
+    store.calls.length = 0;
+    fireEvent.click(screen.getByRole("button", { name: /Confirm & Recompile/ }));
+    expect(engine.runs.at(-1)).toMatchObject({ kind: "recompile", rawInput: "raw of A", mode: "architect" });
+    // The fake reports 11 architect recompile stages: 990 ms of replay before anything is stored.
+    await advance(989);
+    expect(store.commandLog()).toEqual([]);
+    await advance(1);
+    await flush();
+    expect(store.commandLog()).toEqual(["save_compile", "list_prompts"]);
+    expect(JSON.parse(store.compiles.at(-1)!.compiled_json).recompiled).toBe(true);
+    expect(storedNotifications()[0]).toMatchObject({ category: "compilation", message: "Recompiled with your answers applied." });
+  });
+
+  it("a failing recompile shows the note and its own notification", async () => {
+    const a = seedPrompt("A", "raw of A");
+    store.compiles.push({ id: "c1", prompt_id: a.id, mode: "quick", compiled_json: answered, created_at: "2025-02-01T00:00:00+00:00" });
+    await mount();
+    fireEvent.click(screen.getAllByText("A")[0]);
+    await flush();
+    engine.failWith = new Error("pass exploded");
+    fireEvent.click(screen.getByRole("button", { name: /Confirm & Recompile/ }));
+    await flush();
+    expect(storedNotifications()[0]).toMatchObject({ category: "errors", message: "Recompile failed — see the error note in Diroda Duzaru." });
+    expect(store.compiles).toHaveLength(1);
+    expect(screen.getByRole("alert")).toBeTruthy();
+  });
+});
+
 describe("saveAsTemplate", () => {
   it.each([
     ["the open prompt's title", "Plan", "  body text  ", "Plan"],
