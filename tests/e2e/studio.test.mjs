@@ -30,7 +30,15 @@ async function compileIn(app, modeLabel, { skipReplay = false, watchReplay = fal
   const before = await unread(app);
   await clickTab(app, "Compose");
   await clickButton(app, modeLabel);
-  const started = Date.now();
+  // Timed inside the page: from the click on Compile to the Preview tab being selected.
+  await app.execute(`
+    window.__clicked = undefined; window.__shown = undefined;
+    document.addEventListener("click", () => { window.__clicked ??= performance.now(); }, { capture: true, once: true });
+    const watch = new MutationObserver(() => {
+      const t = document.querySelector("[role=tab][aria-selected=true]");
+      if (t && t.textContent === "Preview") { window.__shown = performance.now(); watch.disconnect(); }
+    });
+    watch.observe(document.body, { subtree: true, attributes: true, attributeFilter: ["aria-selected"] });`);
   await clickButton(app, "Compile");
   if (skipReplay) {
     await app.cmd("POST", "/actions", {
@@ -42,7 +50,7 @@ async function compileIn(app, modeLabel, { skipReplay = false, watchReplay = fal
     assert.match(await pageText(app), /Compiling…/);
   }
   await app.waitFor(async () => (await selectedTab(app)) === "Preview", `the ${modeLabel} compile to finish`);
-  const elapsed = Date.now() - started;
+  const elapsed = await app.execute("return window.__shown - window.__clicked");
   await app.waitFor(async () => (await unread(app)) === before + 1, "the compile's notification");
   // The Preview shows the compiled prompt.
   assert.match(await pageText(app), /Compiled Prompt[\s\S]*build task in domain "web"/);
@@ -71,7 +79,7 @@ test("compose, compile in each mode, restart and reopen", { timeout: 180000 }, a
     await compileIn(app, "MASTER", { watchReplay: true });
     const skipped = await compileIn(app, "ARCHITECT", { skipReplay: true });
     // Escape ends the 15-step, 1350 ms replay at once.
-    assert.ok(skipped < 1200, `the skipped replay took ${skipped} ms`);
+    assert.ok(skipped < 1000, `the skipped replay took ${skipped} ms`);
 
     assert.equal(sql(home, "SELECT count(*) FROM prompts"), "1");
     assert.equal(sql(home, "SELECT title FROM prompts"), title);
