@@ -126,17 +126,31 @@ bool RowReader::expect_class(int column, int storage_class) {
   return false;
 }
 
+std::pmr::memory_resource* row_memory() {
+  // Blocks up to an arena block's size are pooled; larger ones go straight to the system. Never destroyed,
+  // so rows still alive during the process's exit remain valid.
+  static auto* const pool = new std::pmr::synchronized_pool_resource(
+      std::pmr::pool_options{.max_blocks_per_chunk = 64, .largest_required_pool_block = 64 * 1024});
+  return pool;
+}
+
+TextArena::~TextArena() {
+  for (const Block& block : blocks_) row_memory()->deallocate(block.bytes, block.size, 1);
+}
+
 std::string_view TextArena::keep(std::string_view text) {
   if (text.empty()) return std::string_view("", 0);
   if (text.size() > left_) {
     // Long texts get a block of their own, so the current block's rest is not wasted.
     const std::size_t size = text.size() > kBlockSize / 4 ? text.size() : kBlockSize;
-    blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+    blocks_.reserve(blocks_.size() + 1);
+    char* bytes = static_cast<char*>(row_memory()->allocate(size, 1));
+    blocks_.push_back({bytes, size});
     if (size != kBlockSize) {
-      std::memcpy(blocks_.back().get(), text.data(), text.size());
-      return {blocks_.back().get(), text.size()};
+      std::memcpy(bytes, text.data(), text.size());
+      return {bytes, text.size()};
     }
-    cursor_ = blocks_.back().get();
+    cursor_ = bytes;
     left_ = size;
   }
   std::memcpy(cursor_, text.data(), text.size());

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <memory>
+#include <memory_resource>
 #include <vector>
 
 #include "result.h"
@@ -52,14 +53,26 @@ class Statement {
   sqlite3_stmt* handle_;
 };
 
+// Memory for the rows of queries. It keeps freed blocks for the next command instead of handing them
+// back to the system, so a long list does not fault in fresh pages on every call. Thread-safe.
+std::pmr::memory_resource* row_memory();
+
 // Owns the bytes of the texts read from one query: few large blocks instead of one allocation per field.
 class TextArena {
  public:
+  TextArena() = default;
+  TextArena(const TextArena&) = delete;
+  TextArena& operator=(const TextArena&) = delete;
+  ~TextArena();
   std::string_view keep(std::string_view text);
 
  private:
   static constexpr std::size_t kBlockSize = 64 * 1024;
-  std::vector<std::unique_ptr<char[]>> blocks_;
+  struct Block {
+    char* bytes;
+    std::size_t size;
+  };
+  std::vector<Block> blocks_;
   char* cursor_ = nullptr;
   std::size_t left_ = 0;
 };

@@ -28,7 +28,7 @@ Status run_statement(sqlite3* connection, std::string_view sql, const Values&...
 // `texts`, so both must outlive the writing of the answer.
 template <class Record>
 struct Rows {
-  std::deque<Record> records;
+  std::pmr::deque<Record> records{row_memory()};
   TextArena texts;
 };
 
