@@ -488,30 +488,14 @@ class GtkShell final : public Application, public Platform {
     return TRUE;
   }
 
-  // confirm() asks a yes/no question and the page waits for the answer; alert() (when a page calls the
-  // web view's own) shows its text and returns at once. Prompts keep the web view's default.
+  // alert() that reaches the web view (the page's own alert goes to the dialog service through its page
+  // script) shows its text and returns at once. confirm() keeps the web view's own question, which holds
+  // the caller until the user answers and which WebDriver can answer in tests; prompts stay as they are.
   static gboolean on_script_dialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer data) {
     auto* self = static_cast<GtkShell*>(data);
-    WebKitScriptDialogType type = webkit_script_dialog_get_dialog_type(dialog);
+    if (webkit_script_dialog_get_dialog_type(dialog) != WEBKIT_SCRIPT_DIALOG_ALERT) return FALSE;
     const char* message = webkit_script_dialog_get_message(dialog);
-    if (type == WEBKIT_SCRIPT_DIALOG_ALERT) {
-      self->show_message(self->context_.config.name, message ? message : "", MessageKind::info, [] {});
-      return TRUE;
-    }
-    if (type != WEBKIT_SCRIPT_DIALOG_CONFIRM) return FALSE;
-    webkit_script_dialog_ref(dialog);
-    GtkWidget* box = gtk_message_dialog_new(GTK_WINDOW(self->window_), GTK_DIALOG_MODAL, GTK_MESSAGE_QUESTION,
-                                            GTK_BUTTONS_YES_NO, "%s", message ? message : "");
-    gtk_window_set_title(GTK_WINDOW(box), self->context_.config.name.c_str());
-    g_signal_connect(box, "response", G_CALLBACK(+[](GtkDialog* box, int response, gpointer d) {
-                       auto* dialog = static_cast<WebKitScriptDialog*>(d);
-                       webkit_script_dialog_confirm_set_confirmed(dialog, response == GTK_RESPONSE_YES);
-                       webkit_script_dialog_close(dialog);
-                       webkit_script_dialog_unref(dialog);
-                       gtk_widget_destroy(GTK_WIDGET(box));
-                     }),
-                     dialog);
-    gtk_widget_show(box);
+    self->show_message(self->context_.config.name, message ? message : "", MessageKind::info, [] {});
     return TRUE;
   }
 

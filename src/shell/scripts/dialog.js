@@ -1,5 +1,5 @@
 // alert() of the page goes to the dialog service's message box and returns at once. confirm() stays the
-// web view's own, which the shell answers with its yes/no question before the caller goes on.
+// web view's own: it asks the question and the caller goes on only with the user's answer.
 (() => {
   "use strict";
   window.alert = function alert(message) {

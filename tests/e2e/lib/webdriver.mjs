@@ -1,0 +1,192 @@
+// A small W3C WebDriver client for whole-application tests: starts WebKitWebDriver, which starts the real
+// binary with automation allowed, and drives the window. One App per scenario, each with its own fresh
+// XDG folders.
+import { spawn } from "node:child_process";
+import { mkdtempSync, mkdirSync, writeFileSync } from "node:fs";
+import { createServer } from "node:net";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { setTimeout as sleep } from "node:timers/promises";
+
+export const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../../..");
+export const buildDir = path.resolve(root, process.env.KORVANTA_BUILD_DIR ?? "build");
+export const binary = path.join(buildDir, "korvanta");
+export const screenshotDir = path.join(buildDir, "e2e");
+
+const W3C_ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.once("error", reject);
+    server.listen(0, "127.0.0.1", () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+// Fresh XDG folders for one scenario; the data folder holds the store.
+export function freshHome(label) {
+  const base = mkdtempSync(path.join(tmpdir(), `korvanta-e2e-${label}-`));
+  const dirs = { base, data: path.join(base, "data"), config: path.join(base, "config"), cache: path.join(base, "cache") };
+  for (const d of [dirs.data, dirs.config, dirs.cache]) mkdirSync(d, { recursive: true });
+  return dirs;
+}
+
+export function xdgEnv(home) {
+  return { ...process.env, XDG_DATA_HOME: home.data, XDG_CONFIG_HOME: home.config, XDG_CACHE_HOME: home.cache };
+}
+
+// Makes `script` the system's default handler for the given URL schemes inside `home`.
+export function installUrlHandler(home, schemes, script) {
+  const apps = path.join(home.data, "applications");
+  mkdirSync(apps, { recursive: true });
+  writeFileSync(
+    path.join(apps, "korvanta-test-handler.desktop"),
+    `[Desktop Entry]\nType=Application\nName=Test handler\nExec=${script} %u\n` +
+      `MimeType=${schemes.map((s) => `x-scheme-handler/${s}`).join(";")};\nNoDisplay=true\n`,
+  );
+  writeFileSync(
+    path.join(home.config, "mimeapps.list"),
+    `[Default Applications]\n${schemes.map((s) => `x-scheme-handler/${s}=korvanta-test-handler.desktop`).join("\n")}\n`,
+  );
+}
+
+export class WebDriverError extends Error {
+  constructor(status, value) {
+    super(`${value?.error ?? status}: ${value?.message ?? ""}`);
+    this.code = value?.error;
+  }
+}
+
+export class App {
+  static async launch({ home, env = xdgEnv(home) }) {
+    const port = await freePort();
+    const driver = spawn("WebKitWebDriver", [`--port=${port}`], { env, stdio: ["ignore", "ignore", "pipe"] });
+    let driverLog = "";
+    driver.stderr.on("data", (d) => (driverLog += d));
+    const app = new App(`http://127.0.0.1:${port}`, driver, () => driverLog);
+    try {
+      await app.#waitReady();
+      const session = await app.#send("POST", "/session", {
+        capabilities: {
+          alwaysMatch: {
+            unhandledPromptBehavior: "ignore",
+            "webkitgtk:browserOptions": { binary, args: [] },
+          },
+        },
+      });
+      app.sessionId = session.sessionId;
+      await app.waitFor(async () => (await app.url()).startsWith("korvanta://"), "the page to load");
+      await app.waitFor(() => app.execute("return document.readyState === 'complete'"), "the page to finish");
+    } catch (e) {
+      await app.quit();
+      throw new Error(`${e.message}\n${driverLog}`);
+    }
+    return app;
+  }
+
+  constructor(base, driver, log) {
+    this.base = base;
+    this.driver = driver;
+    this.log = log;
+  }
+
+  async #waitReady() {
+    for (let i = 0; i < 100; i++) {
+      try {
+        const r = await fetch(`${this.base}/status`);
+        if (r.ok) return;
+      } catch {}
+      await sleep(100);
+    }
+    throw new Error("WebKitWebDriver did not start");
+  }
+
+  async #send(method, route, body) {
+    const r = await fetch(`${this.base}${route}`, {
+      method,
+      headers: body ? { "content-type": "application/json" } : {},
+      body: body ? JSON.stringify(body) : undefined,
+    });
+    const json = await r.json().catch(() => ({}));
+    if (!r.ok) throw new WebDriverError(r.status, json.value);
+    return json.value;
+  }
+
+  cmd(method, route, body) {
+    return this.#send(method, `/session/${this.sessionId}${route}`, body);
+  }
+
+  title() { return this.cmd("GET", "/title"); }
+  url() { return this.cmd("GET", "/url"); }
+  execute(script, ...args) { return this.cmd("POST", "/execute/sync", { script, args }); }
+  executeAsync(script, ...args) { return this.cmd("POST", "/execute/async", { script, args }); }
+  alertText() { return this.cmd("GET", "/alert/text"); }
+  acceptAlert() { return this.cmd("POST", "/alert/accept", {}); }
+  dismissAlert() { return this.cmd("POST", "/alert/dismiss", {}); }
+
+  // Calls window.__korvanta.invoke in the page; resolves to { ok, value } or { ok: false, error }.
+  invoke(cmd, args) {
+    return this.executeAsync(
+      `const [cmd, args, done] = arguments;
+       window.__korvanta.invoke(cmd, args).then(
+         (value) => done({ ok: true, value }),
+         (error) => done({ ok: false, error, type: typeof error }));`,
+      cmd,
+      args,
+    );
+  }
+
+  async find(css) {
+    const found = await this.cmd("POST", "/element", { using: "css selector", value: css });
+    return found[W3C_ELEMENT];
+  }
+
+  click(element) { return this.cmd("POST", `/element/${element}/click`, {}); }
+
+  async screenshot(name) {
+    mkdirSync(screenshotDir, { recursive: true });
+    const png = await this.cmd("GET", "/screenshot");
+    writeFileSync(path.join(screenshotDir, `${name}.png`), Buffer.from(png, "base64"));
+  }
+
+  async waitFor(check, what, timeoutMs = 15000) {
+    const end = Date.now() + timeoutMs;
+    let last;
+    while (Date.now() < end) {
+      try {
+        if (await check()) return;
+      } catch (e) {
+        last = e;
+      }
+      await sleep(100);
+    }
+    throw new Error(`timed out waiting for ${what}${last ? ` (${last.message})` : ""}`);
+  }
+
+  async quit() {
+    if (this.sessionId) await this.cmd("DELETE", "").catch(() => {});
+    this.sessionId = undefined;
+    if (this.driver.exitCode === null) {
+      const exited = new Promise((r) => this.driver.once("exit", r));
+      this.driver.kill("SIGTERM");
+      await Promise.race([exited, sleep(3000)]);
+      if (this.driver.exitCode === null) this.driver.kill("SIGKILL");
+    }
+  }
+}
+
+// Runs a scenario with a fresh application; keeps a screenshot of its end under build/e2e/.
+export async function withApp(name, body, { prepare } = {}) {
+  const home = freshHome(name);
+  if (prepare) prepare(home);
+  const app = await App.launch({ home });
+  try {
+    await body(app, home);
+  } finally {
+    await app.screenshot(name).catch(() => {});
+    await app.quit();
+  }
+}

@@ -1,0 +1,117 @@
+// Whole-application scenarios of the shell: the real binary in Xvfb, driven through WebKitWebDriver.
+import assert from "node:assert/strict";
+import { execFileSync, spawn } from "node:child_process";
+import { chmodSync, existsSync, readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import { describe, test } from "node:test";
+import { setTimeout as sleep } from "node:timers/promises";
+
+import { binary, freshHome, installUrlHandler, withApp, xdgEnv } from "./lib/webdriver.mjs";
+
+const dbFile = (home) => path.join(home.data, "com.quorvel.app", "quorvel.sqlite3");
+
+describe("the window", () => {
+  test("opens with the title Korvanta and the page from the app's scheme", () =>
+    withApp("window-opens", async (app) => {
+      assert.equal(await app.title(), "Korvanta");
+      assert.match(await app.url(), /^korvanta:\/\/localhost\/index\.html$/);
+      // Its restored size is 1400x900 (Xvfb has no window manager to honour the maximize request).
+      const rect = await app.cmd("GET", "/window/rect");
+      assert.deepEqual([rect.width, rect.height], [1400, 900]);
+    }));
+});
+
+describe("the bridge", () => {
+  test("set_setting then get_setting round-trips and lands in the database file", () =>
+    withApp("setting-round-trip", async (app, home) => {
+      const value = `dark \u00e9 ${Date.now()}`;
+      assert.deepEqual(await app.invoke("set_setting", { key: "theme", value }), { ok: true, value: null });
+      assert.deepEqual(await app.invoke("get_setting", { key: "theme" }), { ok: true, value });
+      const stored = execFileSync("sqlite3", [dbFile(home), "SELECT value FROM settings WHERE key = 'theme'"], {
+        encoding: "utf8",
+      });
+      assert.equal(stored.trim(), value);
+    }));
+
+  test("answers service calls by the grant and unknown names as not found", () =>
+    withApp("grant", async (app) => {
+      const cases = [
+        { cmd: "no_such_command", args: {}, error: "Command no_such_command not found" },
+        { cmd: "plugin:clipboard-manager|write_text", args: { text: "x" }, error: /not allowed/ },
+        { cmd: "plugin:window|set_title", args: { value: "x" }, error: /not allowed/ },
+        { cmd: "plugin:app|version", args: {}, value: "0.2.0" },
+        { cmd: "plugin:opener|open_url", args: { url: "file:///etc/passwd" }, error: /Not allowed to open url/ },
+        { cmd: "plugin:fs|read_text_file", args: { path: "/etc/passwd" }, error: /forbidden path/ },
+      ];
+      for (const c of cases) {
+        const answer = await app.invoke(c.cmd, c.args);
+        if ("value" in c) {
+          assert.deepEqual(answer, { ok: true, value: c.value }, c.cmd);
+        } else {
+          assert.equal(answer.ok, false, c.cmd);
+          assert.equal(answer.type, "string", c.cmd);
+          if (c.error instanceof RegExp) assert.match(answer.error, c.error, c.cmd);
+          else assert.equal(answer.error, c.error, c.cmd);
+        }
+      }
+    }));
+});
+
+describe("page scripts", () => {
+  test("confirm returns the answer given in the dialog; alert returns at once", () =>
+    withApp("confirm-alert", async (app) => {
+      for (const [answer, expected] of [["accept", true], ["dismiss", false]]) {
+        await app.execute("window.__answer = undefined; setTimeout(() => { window.__answer = confirm('Delete it?'); }, 0);");
+        await app.waitFor(async () => (await app.alertText()) === "Delete it?", "the question");
+        await (answer === "accept" ? app.acceptAlert() : app.dismissAlert());
+        await app.waitFor(async () => (await app.execute("return window.__answer")) === expected, `answer ${expected}`);
+      }
+      // alert goes to the dialog service's message box and does not hold the caller.
+      assert.equal(await app.execute("alert('Saved.'); return 'went on';"), "went on");
+    }));
+
+  test("a _blank https link goes to the URL opener and the page stays", () => {
+    let record;
+    return withApp(
+      "link-opener",
+      async (app) => {
+        await app.execute(`
+          const a = document.createElement('a');
+          a.id = 'outside'; a.href = 'https://example.com/docs?x=1'; a.target = '_blank'; a.textContent = 'docs';
+          a.style.cssText = 'position:fixed;top:10px;left:10px;z-index:99999;font-size:32px;background:#fff';
+          document.body.appendChild(a);`);
+        await app.click(await app.find("#outside"));
+        await app.waitFor(() => existsSync(record) && readFileSync(record, "utf8").trim() !== "", "the opener");
+        assert.equal(readFileSync(record, "utf8").trim(), "https://example.com/docs?x=1");
+        await sleep(300);
+        assert.match(await app.url(), /^korvanta:\/\/localhost\//);
+      },
+      {
+        prepare(home) {
+          record = path.join(home.base, "opened.txt");
+          const script = path.join(home.base, "record-url.sh");
+          writeFileSync(script, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${record}'\n`);
+          chmodSync(script, 0o755);
+          installUrlHandler(home, ["http", "https"], script);
+        },
+      },
+    );
+  });
+});
+
+describe("fatal start", () => {
+  test("a regular file in place of the data directory ends the process with 101", async () => {
+    const home = freshHome("fatal-data-dir");
+    writeFileSync(path.join(home.data, "com.quorvel.app"), "not a folder");
+    const child = spawn(binary, [], { env: xdgEnv(home), stdio: ["ignore", "ignore", "pipe"] });
+    let stderr = "";
+    child.stderr.on("data", (d) => (stderr += d));
+    const code = await Promise.race([
+      new Promise((resolve) => child.once("exit", (c) => resolve(c))),
+      sleep(20000).then(() => "still running"),
+    ]);
+    if (code === "still running") child.kill("SIGKILL");
+    assert.equal(code, 101, stderr);
+    assert.match(stderr, /^failed to create app data dir: .+/m);
+  });
+});
