@@ -5,7 +5,7 @@ import { renderMarkdown, toExportJson } from "../../engine/index";
 import type { InvokeArgs } from "../../bridge/invoke";
 import { createPlatformServices } from "../../bridge/platform";
 import { databaseSummary } from "../errors";
-import { ExportBar, statusClearMs } from "./ExportBar";
+import { ExportBar, reservePageClipboard, statusClearMs, type ClipboardReservation } from "./ExportBar";
 import { createFakeShell, type FakeShell } from "./testing/fakeShell";
 
 const record = {
@@ -24,7 +24,9 @@ const record = {
 const order = ["requirements", "objective", "role", "context", "constraints", "process", "examples", "outputFormat", "evaluation"];
 
 let shell: FakeShell;
-let webClipboard: ReturnType<typeof vi.fn>;
+let webClipboard: () => ClipboardReservation;
+let clipboardLog: string[];
+let clipboardFails: boolean;
 
 function renderBar(props: Partial<Parameters<typeof ExportBar>[0]> = {}) {
   return render(
@@ -49,7 +51,18 @@ beforeEach(() => {
   vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout", "Date"] });
   vi.setSystemTime(new Date(Date.UTC(2026, 11, 17, 1, 2, 3)));
   shell = createFakeShell();
-  webClipboard = vi.fn(async () => undefined);
+  clipboardLog = [];
+  clipboardFails = false;
+  webClipboard = () => {
+    clipboardLog.push("reserved");
+    return {
+      write: async (text) => {
+        clipboardLog.push(`write ${text}`);
+        if (clipboardFails) throw new Error("denied");
+      },
+      cancel: () => void clipboardLog.push("cancel"),
+    };
+  };
 });
 afterEach(() => {
   cleanup();
@@ -83,7 +96,7 @@ describe("Copy Markdown", () => {
     fireEvent.click(screen.getByText("Copy Markdown"));
     await settle();
     expect(shell.calls.map((c) => c.command)).toEqual(["plugin:clipboard-manager|write_text"]);
-    expect(webClipboard).toHaveBeenCalledWith(renderMarkdown(record, "coding-agent", order));
+    expect(clipboardLog).toEqual(["reserved", `write ${renderMarkdown(record, "coding-agent", order)}`]);
     expect(status()).toBe("Copied to clipboard.");
     act(() => vi.advanceTimersByTime(statusClearMs - 1));
     expect(status()).toBe("Copied to clipboard.");
@@ -92,11 +105,65 @@ describe("Copy Markdown", () => {
   });
 
   it("says Copy failed. when the web view's clipboard fails too", async () => {
-    webClipboard.mockRejectedValue(new Error("denied"));
+    clipboardFails = true;
     renderBar();
     fireEvent.click(screen.getByText("Copy Markdown"));
     await settle();
     expect(status()).toBe("Copy failed.");
+  });
+
+  it("drops the reserved web write when the shell's clipboard takes the text", async () => {
+    const platform = { ...createPlatformServices(shell.invoke), writeClipboardText: async () => undefined };
+    renderBar({ platform });
+    fireEvent.click(screen.getByText("Copy Markdown"));
+    await settle();
+    expect(clipboardLog).toEqual(["reserved", "cancel"]);
+    expect(status()).toBe("Copied to clipboard.");
+  });
+});
+
+describe("the page's clipboard reservation", () => {
+  it("begins a clipboard-item write at once and supplies the text later", async () => {
+    const written: unknown[] = [];
+    class FakeItem {
+      constructor(readonly items: Record<string, Promise<Blob>>) {}
+    }
+    vi.stubGlobal("ClipboardItem", FakeItem);
+    vi.stubGlobal("Blob", class {
+      constructor(readonly parts: string[], readonly options: { type: string }) {}
+      text = async () => this.parts.join("");
+    });
+    vi.stubGlobal("navigator", {
+      clipboard: {
+        write: async (items: FakeItem[]) => {
+          written.push("begun");
+          const blob = (await items[0].items["text/plain"]) as unknown as { text(): Promise<string>; options: { type: string } };
+          written.push(blob.options.type, await blob.text());
+        },
+      },
+    });
+    try {
+      const reservation = reservePageClipboard();
+      await Promise.resolve();
+      expect(written).toEqual(["begun"]);
+      await reservation.write("# Compiled Prompt\n");
+      expect(written).toEqual(["begun", "text/plain", "# Compiled Prompt\n"]);
+      const dropped = reservePageClipboard();
+      dropped.cancel();
+      await settle();
+      expect(written).toEqual(["begun", "text/plain", "# Compiled Prompt\n", "begun"]);
+    } finally {
+      vi.unstubAllGlobals();
+    }
+  });
+
+  it("fails the write when the page has no clipboard", async () => {
+    vi.stubGlobal("navigator", {});
+    try {
+      await expect(reservePageClipboard().write("x")).rejects.toThrow();
+    } finally {
+      vi.unstubAllGlobals();
+    }
   });
 });
 

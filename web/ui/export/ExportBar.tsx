@@ -25,20 +25,53 @@ export interface ExportBarProps {
   groupOrder: readonly string[];
   platform?: PlatformServices;
   /** The web view's own clipboard; the page's by default. */
-  webClipboard?: (text: string) => Promise<void>;
+  webClipboard?: () => ClipboardReservation;
+}
+
+/**
+ * A write to the web view's clipboard, begun while the click is still being handled: the web view lets a
+ * page write only then, and the shell's answer comes later. `write` supplies the text; `cancel` drops the
+ * write when the text went another way.
+ */
+export interface ClipboardReservation {
+  write(text: string): Promise<void>;
+  cancel(): void;
 }
 
 const missingPlatform = () => Promise.reject(new Error("The desktop services are not available."));
 
-export const pageClipboard = (text: string): Promise<void> => {
+export function reservePageClipboard(): ClipboardReservation {
   const clipboard = typeof navigator === "undefined" ? undefined : navigator.clipboard;
-  if (!clipboard || typeof clipboard.writeText !== "function") {
-    return Promise.reject(new Error("The web view has no clipboard."));
+  if (!clipboard) {
+    return { write: () => Promise.reject(new Error("The web view has no clipboard.")), cancel: () => {} };
   }
-  return clipboard.writeText(text);
-};
+  if (typeof clipboard.write === "function" && typeof ClipboardItem !== "undefined") {
+    // A clipboard item whose data arrives later keeps the click's permission until it does.
+    let supply: (blob: Blob) => void = () => {};
+    let drop: (reason: Error) => void = () => {};
+    const data = new Promise<Blob>((resolve, reject) => {
+      supply = resolve;
+      drop = reject;
+    });
+    let written: Promise<void>;
+    try {
+      written = clipboard.write([new ClipboardItem({ "text/plain": data })]);
+    } catch (e) {
+      written = Promise.reject(e);
+    }
+    written.catch(() => {});
+    return {
+      write: (text) => {
+        supply(new Blob([text], { type: "text/plain" }));
+        return written;
+      },
+      cancel: () => drop(new Error("copied by the shell")),
+    };
+  }
+  return { write: (text) => clipboard.writeText(text), cancel: () => {} };
+}
 
-export function ExportBar({ compiled, title, mode, groupOrder, platform, webClipboard = pageClipboard }: ExportBarProps) {
+export function ExportBar({ compiled, title, mode, groupOrder, platform, webClipboard = reservePageClipboard }: ExportBarProps) {
   const [target, setTarget] = useState<TargetProfileId>("generic");
   const [status, setStatus] = useState<string | null>(null);
   const [folderError, setFolderError] = useState<ClassifiedError | null>(null);
@@ -74,15 +107,25 @@ export function ExportBar({ compiled, title, mode, groupOrder, platform, webClip
   const markdown = () => renderMarkdown(compiled, target, groupOrder);
 
   const copyMarkdown = async () => {
-    const text = markdown();
+    // Reserved before the first wait, while the click still counts as the user's.
+    const fallback = webClipboard();
+    let text: string;
+    try {
+      text = markdown();
+    } catch {
+      fallback.cancel();
+      showForAWhile("Copy failed.");
+      return;
+    }
     try {
       if (!platform) throw new Error("no shell clipboard");
       await platform.writeClipboardText(text);
+      fallback.cancel();
       showForAWhile("Copied to clipboard.");
     } catch {
       // The window's grant refuses the shell's clipboard, so this is the path that copies.
       try {
-        await webClipboard(text);
+        await fallback.write(text);
         showForAWhile("Copied to clipboard.");
       } catch {
         showForAWhile("Copy failed.");
