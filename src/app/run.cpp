@@ -28,6 +28,7 @@ struct ContextJob {
 
 void* context_thread(void* data) {
   auto* job = static_cast<ContextJob*>(data);
+  pthread_setname_np(pthread_self(), "create-context");  // at most 15 characters
   try {
     job->result.emplace((*job->body)(std::move(job->files)));
   } catch (const std::exception& e) {
@@ -50,7 +51,6 @@ context::ApplicationContext build_context_on_thread(const ContextBody& body, con
   if (rc == 0) rc = pthread_create(&thread, &attributes, context_thread, &job);
   pthread_attr_destroy(&attributes);
   if (rc != 0) fatal("unable to create thread with 8MiB stack", std::strerror(rc));
-  pthread_setname_np(thread, "create-context");  // at most 15 characters
   pthread_join(thread, nullptr);
   if (!job.result) {
     std::fputs("the generated application context failed during its creation\n", stderr);

@@ -1,0 +1,60 @@
+// Test doubles of the shell's seams and a scratch folder.
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform.h"
+
+namespace korvanta::shell::testing {
+
+// Records what the services asked of the desktop; dialogs answer with what the test put in.
+class FakePlatform : public Platform {
+ public:
+  std::vector<std::string> opened;
+  std::optional<std::string> open_failure;
+  std::optional<int> quit_code;
+  std::vector<std::string> next_open_pick;
+  std::optional<std::string> next_save_pick;
+  OpenDialogOptions last_open;
+  std::vector<std::string> messages;
+
+  std::optional<std::string> open_uri(const std::string& uri) override {
+    if (open_failure) return open_failure;
+    opened.push_back(uri);
+    return std::nullopt;
+  }
+  void quit(int code) override { quit_code = code; }
+  std::optional<std::string> restart() override { return std::nullopt; }
+  void pick_open(const OpenDialogOptions& o, std::function<void(std::vector<std::string>)> done) override {
+    last_open = o;
+    done(next_open_pick);
+  }
+  void pick_save(const SaveDialogOptions&, std::function<void(std::optional<std::string>)> done) override {
+    done(next_save_pick);
+  }
+  void show_message(const std::string&, const std::string& message, MessageKind,
+                    std::function<void()> closed) override {
+    messages.push_back(message);
+    closed();
+  }
+};
+
+// A temporary folder, removed with its contents at the end of the test.
+struct ScratchDir {
+  std::filesystem::path path;
+  ScratchDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "korvanta-test-XXXXXX").string();
+    path = std::filesystem::canonical(mkdtemp(pattern.data()));
+  }
+  ~ScratchDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
+}  // namespace korvanta::shell::testing
