@@ -57,6 +57,29 @@ describe("the bridge", () => {
     }));
 });
 
+describe("raw bodies and the file-system scope", () => {
+  test("bytes travel to the app's folder and back; raw-byte bodies reach the store", () =>
+    withApp("fs-bytes", async (app, home) => {
+      const folder = path.join(home.data, "com.quorvel.app", "exports", "deep");
+      const file = path.join(folder, "prompt.md");
+      const answer = await app.executeAsync(
+        `const [folder, file, done] = arguments;
+         const k = window.__korvanta;
+         (async () => {
+           await k.invoke("plugin:fs|mkdir", { path: folder, options: { recursive: true } });
+           await k.invoke("plugin:fs|write_text_file", { path: file, data: new TextEncoder().encode("h\u00e9llo") });
+           const text = await k.invoke("plugin:fs|read_text_file", { path: file });
+           const raw = await k.invoke("set_setting", new Uint8Array([1, 2, 3])).then(() => "resolved", (e) => typeof e);
+           return { text, raw };
+         })().then(done, (e) => done({ error: String(e) }));`,
+        folder,
+        file,
+      );
+      assert.deepEqual(answer, { text: "h\u00e9llo", raw: "string" });
+      assert.equal(readFileSync(file, "utf8"), "h\u00e9llo");
+    }));
+});
+
 describe("page scripts", () => {
   test("confirm returns the answer given in the dialog; alert returns at once", () =>
     withApp("confirm-alert", async (app) => {
@@ -84,6 +107,10 @@ describe("page scripts", () => {
         await app.waitFor(() => existsSync(record) && readFileSync(record, "utf8").trim() !== "", "the opener");
         assert.equal(readFileSync(record, "utf8").trim(), "https://example.com/docs?x=1");
         await sleep(300);
+        assert.match(await app.url(), /^korvanta:\/\/localhost\//);
+        // Nor does the window itself ever leave the app's origin.
+        await app.execute("location.href = 'https://example.com/';");
+        await sleep(500);
         assert.match(await app.url(), /^korvanta:\/\/localhost\//);
       },
       {
