@@ -2,15 +2,14 @@
 // so the file carries no schema version.
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
 #include <system_error>
 
+#include "clock.h"
 #include "sqlite_helpers.h"
 #include "store.h"
-#include "clock.h"
 
 namespace korvanta::store {
 namespace {

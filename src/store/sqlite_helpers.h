@@ -6,11 +6,10 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <memory>
-#include <memory_resource>
 #include <vector>
 
 #include "result.h"
