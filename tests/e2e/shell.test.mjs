@@ -126,19 +126,60 @@ describe("page scripts", () => {
   });
 });
 
+// Starts the binary directly (not through the driver); resolves with its exit code, or "running" when it
+// is still up after `ms`.
+function startPlain(home, { args = [], env = xdgEnv(home), ms = 20000 } = {}) {
+  const child = spawn(binary, args, { env, stdio: ["ignore", "ignore", "pipe"] });
+  let stderr = "";
+  child.stderr.on("data", (d) => (stderr += d));
+  const ended = new Promise((resolve) => child.once("exit", (c) => resolve(c)));
+  return {
+    child,
+    stderr: () => stderr,
+    result: Promise.race([ended, sleep(ms).then(() => "running")]),
+    async stop() {
+      if (child.exitCode === null) {
+        child.kill("SIGTERM");
+        await ended;
+      }
+    },
+  };
+}
+
+describe("start-up", () => {
+  test("command-line arguments change nothing", async () => {
+    const home = freshHome("arguments");
+    const run = startPlain(home, { args: ["--help", "--version", "file:///etc/passwd"], ms: 15000 });
+    try {
+      const deadline = Date.now() + 15000;
+      while (!existsSync(dbFile(home)) && Date.now() < deadline && run.child.exitCode === null) await sleep(100);
+      assert.ok(existsSync(dbFile(home)), `the store was not opened: ${run.stderr()}`);
+      assert.equal(run.child.exitCode, null, run.stderr());
+    } finally {
+      await run.stop();
+    }
+  });
+
+  test("no display ends the process with 101 and the run-failure message", async () => {
+    const home = freshHome("no-display");
+    const env = xdgEnv(home);
+    delete env.DISPLAY;
+    delete env.WAYLAND_DISPLAY;
+    const run = startPlain(home, { env });
+    assert.equal(await run.result, 101, run.stderr());
+    assert.match(run.stderr(), /^error while running korvanta application: .*display/m);
+    assert.ok(!existsSync(dbFile(home)), "the store is not opened");
+  });
+});
+
 describe("fatal start", () => {
   test("a regular file in place of the data directory ends the process with 101", async () => {
     const home = freshHome("fatal-data-dir");
     writeFileSync(path.join(home.data, "com.quorvel.app"), "not a folder");
-    const child = spawn(binary, [], { env: xdgEnv(home), stdio: ["ignore", "ignore", "pipe"] });
-    let stderr = "";
-    child.stderr.on("data", (d) => (stderr += d));
-    const code = await Promise.race([
-      new Promise((resolve) => child.once("exit", (c) => resolve(c))),
-      sleep(20000).then(() => "still running"),
-    ]);
-    if (code === "still running") child.kill("SIGKILL");
-    assert.equal(code, 101, stderr);
-    assert.match(stderr, /^failed to create app data dir: .+/m);
+    const run = startPlain(home);
+    const code = await run.result;
+    await run.stop();
+    assert.equal(code, 101, run.stderr());
+    assert.match(run.stderr(), /^failed to create app data dir: .+/m);
   });
 });
