@@ -186,6 +186,8 @@ export async function withApp(name, body, { prepare } = {}) {
   try {
     await body(app, home);
   } finally {
+    // Two frames, so the picture shows what the scenario's last step drew.
+    await app.executeAsync("const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));").catch(() => {});
     await app.screenshot(name).catch(() => {});
     await app.quit();
   }
