@@ -1,0 +1,317 @@
+// The output panels in the real binary: answering an open question and recompiling, the exports through the
+// real GTK file dialogs (driven with xdotool under the test's X server), the clipboard read back with xclip,
+// imports of a compiled .json and of a .md text, and the section order followed by the Markdown. Files and
+// texts are compared with what the engine itself renders for the stored record.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { test } from "node:test";
+import { setTimeout as sleep } from "node:timers/promises";
+
+import { App, freshHome, root } from "./lib/webdriver.mjs";
+
+for (const tool of ["xdotool", "xclip", "sqlite3"]) {
+  try {
+    execFileSync("sh", ["-c", `command -v ${tool}`], { stdio: "ignore" });
+  } catch {
+    throw new Error(`${tool} is missing (scripts/install-deps installs it)`);
+  }
+}
+
+// The engine as the page runs it, bundled from its sources for this process.
+const engine = await (async () => {
+  const out = path.join(mkdtempSync(path.join(tmpdir(), "korvanta-e2e-engine-")), "engine.mjs");
+  execFileSync(path.join(root, "web/node_modules/.bin/esbuild"), [
+    path.join(root, "web/engine/index.ts"), "--bundle", "--format=esm", "--platform=node", "--log-level=warning", `--outfile=${out}`,
+  ]);
+  return import(out);
+})();
+
+const example = "Build me a portfolio website for a freelance photographer, with a gallery, an about page, and a contact form.";
+const exampleTitle = example.slice(0, 60);
+
+// ---- Page helpers ----
+async function byXPath(app, xpath) {
+  const found = await app.cmd("POST", "/element", { using: "xpath", value: xpath });
+  return Object.values(found)[0];
+}
+const lit = (text) => JSON.stringify(text);
+const button = (app, label) => byXPath(app, `//button[not(@role='tab') and normalize-space(.)=${lit(label)}]`);
+const clickButton = async (app, label) => app.click(await button(app, label));
+const clickTab = async (app, label) => app.click(await byXPath(app, `//button[@role='tab' and normalize-space(.)=${lit(label)}]`));
+const textOf = (app, css) => app.execute(`const e = document.querySelector(${lit(css)}); return e ? e.textContent : null`);
+const selectedTab = (app) => textOf(app, "[role=tab][aria-selected=true]");
+const typeInto = async (app, element, text) => app.cmd("POST", `/element/${element}/value`, { text });
+const keys = (app, ...chords) =>
+  app.cmd("POST", "/actions", {
+    actions: [{ type: "key", id: "kb", actions: chords.flatMap((k) => [{ type: "keyDown", value: k }]).concat(chords.reverse().map((k) => ({ type: "keyUp", value: k }))) }],
+  });
+
+// ---- Store helpers ----
+const dbFile = (home) => path.join(home.data, "com.quorvel.app", "quorvel.sqlite3");
+const sql = (home, query) => execFileSync("sqlite3", [dbFile(home), query], { encoding: "utf8" }).replace(/\n$/, "");
+const newestCompile = (home) => sql(home, "SELECT compiled_json FROM compiles ORDER BY created_at DESC, rowid DESC LIMIT 1");
+const messages = (home) => {
+  const text = sql(home, "SELECT value FROM settings WHERE key = 'notifications_v1'");
+  return text ? JSON.parse(text).map((n) => n.message) : [];
+};
+
+// ---- The X side: GTK's file dialogs and the clipboard ----
+const xdotool = (...args) => execFileSync("xdotool", args, { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] }).trim();
+const visibleWindows = () => {
+  try {
+    return xdotool("search", "--onlyvisible", "--name", "").split("\n").filter(Boolean);
+  } catch {
+    return [];
+  }
+};
+
+// Clicks `open`, waits for the file dialog it brings up and answers it with `answer` typed into the dialog's
+// location field. A "/" opens that field (or lands in it when GTK remembered it open, or in a save dialog's
+// name field); selecting all and typing the whole answer then replaces whatever it held. Without a window
+// manager the dialog is focused by hand.
+async function answerDialog(app, open, answer) {
+  const before = new Set(visibleWindows());
+  await open();
+  let dialog;
+  await app.waitFor(async () => {
+    dialog = visibleWindows().find((w) => !before.has(w) && xdotool("getwindowname", w) !== "");
+    return dialog !== undefined;
+  }, "the file dialog");
+  await sleep(400);
+  xdotool("windowfocus", dialog);
+  await sleep(200);
+  xdotool("key", "slash");
+  await sleep(300);
+  xdotool("key", "ctrl+a");
+  xdotool("type", "--delay", "15", answer);
+  // Let the location's completion settle before accepting.
+  await sleep(800);
+  xdotool("key", "Return");
+  await app.waitFor(async () => !visibleWindows().includes(dialog), "the file dialog to close");
+}
+
+const readClipboard = () => execFileSync("xclip", ["-o", "-selection", "clipboard", "-t", "UTF8_STRING"], { encoding: "utf8", timeout: 5000 });
+
+// ---- Flows ----
+async function openStudio(app) {
+  await app.waitFor(async () => (await app.execute("return document.body.textContent")).includes("Korvanta, in brief"), "the welcome overlay");
+  await clickButton(app, "Got it");
+  await clickButton(app, "Diroda Duzaru");
+}
+
+async function compileExample(app, home) {
+  await clickButton(app, "web · Portfolio site");
+  const before = Number(sql(home, "SELECT count(*) FROM compiles"));
+  await clickButton(app, "Compile");
+  await app.waitFor(async () => (await selectedTab(app)) === "Preview", "the compile to open the Preview");
+  await app.waitFor(async () => Number(sql(home, "SELECT count(*) FROM compiles")) === before + 1, "the compile to be stored");
+}
+
+async function chooseTarget(app, value) {
+  await app.click(await byXPath(app, `//select[@aria-label='Output target profile']/option[@value=${lit(value)}]`));
+  await app.waitFor(async () => (await app.execute("return document.querySelector('select[aria-label=\"Output target profile\"]').value")) === value, "the target");
+}
+
+const waitStatus = (app, text) => app.waitFor(async () => (await textOf(app, ".qx-export-status")) === text, `the status ${lit(text)}`);
+
+const storedOrder = (home) => {
+  const text = sql(home, "SELECT value FROM settings WHERE key = 'architecture_group_order'");
+  return text ? engine.normalizeSectionOrder(JSON.parse(text)) : engine.defaultSectionOrder;
+};
+
+test("answer an open question and recompile with it", { timeout: 120000 }, async () => {
+  const home = freshHome("panels-answer");
+  const app = await App.launch({ home });
+  try {
+    await openStudio(app);
+    await compileExample(app, home);
+    await app.screenshot("panels-preview");
+
+    // The Compile tab after the run: every bucket and stage done; one bucket opened in the inspector.
+    await clickTab(app, "Compile");
+    const states = await app.execute("return [...document.querySelectorAll('.qx-step, .qx-bucket')].map((s) => s.dataset.state)");
+    assert.ok(states.length === 15 + 8 && states.every((s) => s === "done"), `every stage done: ${states}`);
+    await app.click(await byXPath(app, "//button[@data-bucket='specialistPasses']"));
+    await app.waitFor(async () => (await textOf(app, ".qx-inspector .qx-label")) === "Specialist Passes — what ran", "the inspector");
+    assert.equal(await app.execute("return document.querySelectorAll('.qx-inspector-stage').length"), 7);
+    await app.screenshot("panels-compile-tab");
+    await clickTab(app, "Preview");
+
+    const compiled = engine.parseJson(newestCompile(home));
+    const question = compiled.assumptions.find((i) => i.kind === "unresolved");
+    assert.ok(question, "an architect compile of the example has open questions");
+    const field = await byXPath(app, `//input[@aria-label=${lit(`Answer: ${question.text}`)}]`);
+    await typeInto(app, field, "Art buyers and gallery owners");
+    await app.click(await byXPath(app, `//input[@aria-label=${lit(`Answer: ${question.text}`)}]/following-sibling::button`));
+
+    // The answer is stored as a new version, and the question waits for the recompile.
+    await app.waitFor(async () => Number(sql(home, "SELECT count(*) FROM compiles")) === 2, "the answered compile");
+    const answered = engine.parseJson(newestCompile(home));
+    assert.deepEqual(answered.userRequirements.at(-1), {
+      text: "Art buyers and gallery owners", kind: "user", source: "user-answered-question", confidence: 1,
+      evidence: [question.text], status: "accepted",
+    });
+    await button(app, "Confirm & Recompile (1 answered)");
+    await app.screenshot("panels-decisions");
+
+    await clickButton(app, "Confirm & Recompile (1 answered)");
+    await app.waitFor(async () => messages(home)[0] === "Recompiled with your answers applied.", "the recompile's notification");
+    assert.equal(Number(sql(home, "SELECT count(*) FROM compiles")), 3);
+    const recompiled = engine.parseJson(newestCompile(home));
+    assert.ok(recompiled.userRequirements.some((i) => i.text === "Art buyers and gallery owners"));
+    assert.ok(!recompiled.assumptions.some((i) => i.text === question.text), "the answered question is gone");
+    assert.equal(recompiled.domainScores, undefined);
+    await app.waitFor(async () => (await button(app, "Confirm & Recompile (1 answered)").then(() => false, () => true)), "the answered group to go");
+  } finally {
+    await app.quit();
+  }
+});
+
+test("export a project folder, a .md and a .json file, and copy the Markdown", { timeout: 150000 }, async () => {
+  const home = freshHome("panels-export");
+  const out = mkdtempSync(path.join(tmpdir(), "korvanta-e2e-out-"));
+  const app = await App.launch({ home });
+  try {
+    await openStudio(app);
+    await compileExample(app, home);
+    const record = engine.parseJson(newestCompile(home));
+    const order = storedOrder(home);
+    await chooseTarget(app, "claude");
+
+    await answerDialog(app, () => clickButton(app, "Export Project Folder"), out);
+    const folderName = "Build-me-a-portfolio-website-for-a-freelance-photographer,-w";
+    await waitStatus(app, `Exported to ${folderName}/`);
+    const folder = path.join(out, folderName);
+    assert.deepEqual(readdirSync(folder).sort(), ["README.md", "prompt.json", "prompt.md"]);
+    assert.equal(readFileSync(path.join(folder, "prompt.md"), "utf8"), engine.renderMarkdown(record, "claude", order));
+    assert.equal(readFileSync(path.join(folder, "prompt.json"), "utf8"), engine.toExportJson(record));
+    const today = new Date().toISOString().slice(0, 10);
+    assert.equal(
+      readFileSync(path.join(folder, "README.md"), "utf8"),
+      `# ${exampleTitle}\n\nGenerated: ${today}\nMode: ARCHITECT\n\nCompiled by Korvanta — paste prompt.md into your AI system of choice to begin.\n`,
+    );
+
+    await answerDialog(app, () => clickButton(app, "Export .md"), path.join(out, "single.md"));
+    await waitStatus(app, "Exported.");
+    assert.equal(readFileSync(path.join(out, "single.md"), "utf8"), engine.renderMarkdown(record, "claude", order));
+    await answerDialog(app, () => clickButton(app, "Export .json"), path.join(out, "single.json"));
+    await waitStatus(app, "Exported.");
+    assert.equal(readFileSync(path.join(out, "single.json"), "utf8"), engine.toExportJson(record));
+
+    // The shell's clipboard is refused by the grant; the web view's takes the text.
+    await chooseTarget(app, "coding-agent");
+    await clickButton(app, "Copy Markdown");
+    await waitStatus(app, "Copied to clipboard.");
+    assert.equal(readClipboard(), engine.renderMarkdown(record, "coding-agent", order));
+    await app.screenshot("panels-export");
+  } finally {
+    await app.quit();
+  }
+});
+
+test("reorder the sections and the Markdown follows", { timeout: 120000 }, async () => {
+  const home = freshHome("panels-order");
+  const app = await App.launch({ home });
+  try {
+    await openStudio(app);
+    await compileExample(app, home);
+    const record = engine.parseJson(newestCompile(home));
+
+    await clickTab(app, "Structure");
+    const rows = async () => app.execute("return [...document.querySelectorAll('.qx-section-row')].map((r) => r.dataset.section)");
+    assert.deepEqual(await rows(), [...engine.defaultSectionOrder]);
+    await dragRow(app, "requirements", "objective");
+    const expected = ["requirements", "objective", "role", "context", "constraints", "process", "examples", "outputFormat", "evaluation"];
+    await app.waitFor(async () => JSON.stringify(await rows()) === JSON.stringify(expected), "the new order on screen");
+    await app.waitFor(async () => JSON.stringify(storedOrder(home)) === JSON.stringify(expected), "the order to be stored");
+    await app.screenshot("panels-structure");
+
+    await clickTab(app, "Preview");
+    const sections = await app.execute("return [...document.querySelectorAll('.qx-compiled-section')].filter((s) => s.childElementCount > 0).map((s) => s.dataset.section)");
+    assert.deepEqual(sections, ["requirements", "objective", "constraints", "process"]);
+    await clickButton(app, "Copy Markdown");
+    await waitStatus(app, "Copied to clipboard.");
+    const markdown = readClipboard();
+    assert.equal(markdown, engine.renderMarkdown(record, "generic", expected));
+    assert.ok(markdown.indexOf("## User Requirements") < markdown.indexOf("## Objective"));
+  } finally {
+    await app.quit();
+  }
+});
+
+// Drags one section row onto another with the X server's pointer, so WebKit runs a real drag and drop.
+// The web view fills the window, whose place on the screen xdotool gives.
+async function dragRow(app, from, to) {
+  const main = visibleWindows().find((w) => xdotool("getwindowname", w) === "Korvanta");
+  const place = /Position: (\d+),(\d+)/.exec(xdotool("getwindowgeometry", main));
+  const [wx, wy] = [Number(place[1]), Number(place[2])];
+  const centre = (key) =>
+    app.execute(`const r = document.querySelector('.qx-section-row[data-section=${JSON.stringify(key)}]').getBoundingClientRect();
+      return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]`);
+  const [sx, sy] = await centre(from);
+  const [tx, ty] = await centre(to);
+  const at = (x, y) => xdotool("mousemove", String(wx + Math.round(x)), String(wy + Math.round(y)));
+  at(sx, sy);
+  await sleep(100);
+  xdotool("mousedown", "1");
+  // GTK starts the drag past a small threshold and answers each move asynchronously: move slowly, and
+  // hold still over the target before letting go.
+  for (let i = 1; i <= 5; i++) {
+    at(sx + 2 * i, sy + i);
+    await sleep(60);
+  }
+  await sleep(600);
+  for (let i = 1; i <= 20; i++) {
+    at(sx + ((tx - sx) * i) / 20, sy + ((ty - sy) * i) / 20);
+    await sleep(80);
+  }
+  await sleep(500);
+  at(tx + 2, ty);
+  await sleep(500);
+  at(tx, ty);
+  await sleep(800);
+  xdotool("mouseup", "1");
+}
+
+test("import a compiled .json and a .md text", { timeout: 120000 }, async () => {
+  const home = freshHome("panels-import");
+  const dir = mkdtempSync(path.join(tmpdir(), "korvanta-e2e-in-"));
+  // A compile of another text, in the export form, with a key of its own that must survive the import.
+  const compiled = engine.runQuickPipeline("Design a 2D platformer with three levels and a boss fight.").compiled;
+  // (Written by hand at the end: an integer-like key would come first in a plain object.)
+  const exported = engine.toExportJson(compiled).replace(/\n}$/, ',\n  "2": "kept"\n}');
+  assert.ok(exported.endsWith('"2": "kept"\n}'));
+  writeFileSync(path.join(dir, "game.JSON"), exported);
+  writeFileSync(path.join(dir, "notes.md"), "# Notes\n\nPlan a three-day trip to Lisbon.\n");
+  const app = await App.launch({ home });
+  try {
+    await openStudio(app);
+    const openImport = async () => {
+      await keys(app, "\uE009", "k");
+      await app.click(await byXPath(app, "//*[normalize-space(.)='Import…']"));
+      await app.waitFor(async () => (await textOf(app, ".qx-import h2")) === "Import", "the import dialog");
+    };
+
+    await openImport();
+    await answerDialog(app, () => clickButton(app, "Choose file…"), path.join(dir, "game.JSON"));
+    await app.waitFor(async () => messages(home)[0]?.endsWith("as a compiled prompt."), "the compiled import's notification");
+    const title = compiled.objective.slice(0, 60);
+    assert.equal(messages(home)[0], `Imported "${title}" as a compiled prompt.`);
+    assert.equal(sql(home, "SELECT title || '|' || raw_input FROM prompts"), `${title}|`);
+    assert.equal(sql(home, "SELECT compiled_json FROM compiles"), engine.toCompactJson(engine.parseJson(exported)));
+    assert.ok((await textOf(app, ".qx-decisions")).includes("Inspectability"));
+
+    await openImport();
+    await answerDialog(app, () => clickButton(app, "Choose file…"), path.join(dir, "notes.md"));
+    await app.waitFor(async () => messages(home)[0] === "Imported a new prompt draft.", "the text import's notification");
+    await clickTab(app, "Compose");
+    assert.equal(await app.execute("return document.querySelector('textarea').value"), "# Notes\n\nPlan a three-day trip to Lisbon.\n");
+    assert.equal(sql(home, "SELECT count(*) FROM prompts"), "1");
+    await app.screenshot("panels-import");
+  } finally {
+    await app.quit();
+  }
+});
