@@ -248,3 +248,37 @@ describe("OutputBoundary", () => {
     }
   });
 });
+
+describe("a malformed record from outside", () => {
+  const hostile = {
+    domain: { not: "text" },
+    userRequirements: [1, "a", null, { text: 5, kind: {}, source: 7, confidence: "x", evidence: "no", risk: 3 }],
+    nonNegotiables: [{ text: "kept", kind: "default", source: "", confidence: Number.NaN }],
+    assumptions: { broken: true },
+    constraints: "nope",
+    architecture: [{ component: 4, dependsOn: "x" }, null, "note"],
+    domainScores: { a: "1", b: null, c: 2 },
+    domainConfidence: "0.3",
+    objective: ["x"],
+    mission: "Ship it",
+  };
+
+  it("is shown as far as it reads by every panel", async () => {
+    const { SectionOrderEditor } = await import("../stages/SectionOrderEditor");
+    render(
+      <>
+        <CompiledView client={undefined as never} engine={undefined as never} compiled={hostile} title="T" mode="quick" groupOrder={defaultSectionOrder} />
+        <DecisionsPanel compiled={hostile} recompiling={false} onAnswered={() => {}} onConfirmAndRecompile={() => {}} />
+        <SectionOrderEditor compiled={hostile} groupOrder={defaultSectionOrder} onReorder={() => {}} />
+      </>,
+    );
+    expect(screen.getByText("domain: unknown")).toBeTruthy();
+    expect(screen.getByText("Ship it")).toBeTruthy();
+    expect(screen.getByText("kept")).toBeTruthy();
+    expect(document.querySelector(".qx-score-trigger")!.textContent).toBe("why?");
+    expect(document.querySelector(".qx-score-bubble")!.textContent).toBe("   c: 2");
+    expect(screen.getByText("Non-Negotiables (1)")).toBeTruthy();
+    expect(screen.getByText("Architecture Notes (1)")).toBeTruthy();
+    expect(screen.queryByText(unreadableRecordText)).toBeNull();
+  });
+});
