@@ -6,6 +6,7 @@ import {
   bucketSelectable,
   bucketStates,
   deltaSummary,
+  snapshotOfStage,
   stageBuckets,
   stageDelta,
   stagesOfBucket,
@@ -58,7 +59,7 @@ export function StageInspector({ selectedBucket, stageNames, snapshots, onClose 
         indices.map((i) => {
           const name = stageNames[i];
           const snapshot = snapshots[i];
-          if (snapshot === undefined || snapshot === null) {
+          if (snapshot === undefined || snapshot === null || !snapshotOfStage(snapshot, name)) {
             return <div key={i} className="qx-inspector-pending">{`${name} — not run yet`}</div>;
           }
           const delta = stageDelta(snapshot, i > 0 ? (snapshots[i - 1] ?? undefined) : undefined);

@@ -1,7 +1,15 @@
 import { describe, expect, it } from "vitest";
 import { architectStageNames, quickStageNames, runArchitectPipeline } from "../../engine/index";
 import { sectionItemCount } from "./sectionItemCount";
-import { bucketSelectable, bucketStates, deltaSummary, stageBucketOf, stageDelta, stepState } from "./stageBuckets";
+import {
+  bucketSelectable,
+  bucketStates,
+  deltaSummary,
+  snapshotOfStage,
+  stageBucketOf,
+  stageDelta,
+  stepState,
+} from "./stageBuckets";
 
 describe("stageBucketOf", () => {
   it.each([
@@ -18,6 +26,19 @@ describe("stageBucketOf", () => {
     ["critique(round 2)", "decomposition"],
     ["toString", "decomposition"],
   ])("%s falls into %s", (name, bucket) => expect(stageBucketOf(name)).toBe(bucket));
+});
+
+describe("snapshotOfStage", () => {
+  it.each([
+    [{ stagesRun: ["intentAnalysis", "critique"] }, "critique (round 2)", true],
+    [{ stagesRun: ["intentAnalysis", "critique"] }, "critique", true],
+    [{ stagesRun: ["critique", "conflict"] }, "critique", false],
+    [{ stagesRun: [] }, "critique", false],
+    [{}, "critique", false],
+    [null, "critique", false],
+  ])("%j is the state after %s: %s", (snapshot, name, expected) => {
+    expect(snapshotOfStage(snapshot, name)).toBe(expected);
+  });
 });
 
 describe("bucketStates", () => {

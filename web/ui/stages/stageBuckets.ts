@@ -49,10 +49,22 @@ export function bucketLabel(bucket: string): string {
   return stageBuckets.find((b) => b.key === bucket)?.label ?? bucket;
 }
 
+/** A stage name without a master round's " (round N)" suffix. */
+export const plainStageName = (name: string) => name.replace(/ \(round \d+\)$/, "");
+
 /** The bucket of a stage name, a master round's " (round N)" suffix ignored; unknown names decompose. */
 export function stageBucketOf(name: string): StageBucket {
-  const plain = name.replace(/ \(round \d+\)$/, "");
-  return bucketByStage.get(plain) ?? "decomposition";
+  return bucketByStage.get(plainStageName(name)) ?? "decomposition";
+}
+
+/**
+ * Whether a snapshot is the state after the named stage. The names shown follow the current mode while the
+ * snapshots belong to the last run, so after a mode switch or a recompile the two can differ; a snapshot is
+ * only described under the stage that made it (the last entry of its `stagesRun`).
+ */
+export function snapshotOfStage(snapshot: unknown, name: string): boolean {
+  const run = listOf(snapshot, "stagesRun");
+  return run.length > 0 && run[run.length - 1] === plainStageName(name);
 }
 
 /** Indices of the stages that fall into the bucket, in run order. */

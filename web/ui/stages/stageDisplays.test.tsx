@@ -113,6 +113,20 @@ describe("StageInspector", () => {
     expect(lines.filter((l) => !l.startsWith("· [")).length).toBeLessThanOrEqual(3);
   });
 
+  it("describes a snapshot only under the stage that made it", () => {
+    // A recompile's run (passes first) shown against the architect names of the current mode.
+    const recompile: RunState[] = [];
+    runArchitectPipeline("Build a portfolio website", {
+      onStage: (_n, i, s) => {
+        if (i >= 4) recompile[i - 4] = s as unknown as RunState;
+      },
+    });
+    render(<StageInspector selectedBucket="analysis" stageNames={architectStageNames} snapshots={recompile} onClose={() => {}} />);
+    expect(screen.getByText("intentAnalysis — not run yet")).toBeTruthy();
+    expect(screen.getByText("domainDetection — not run yet")).toBeTruthy();
+    expect(document.querySelector(".qx-inspector-stage")).toBeNull();
+  });
+
   it("says what has not run", () => {
     const closed: number[] = [];
     render(<StageInspector selectedBucket="analysis" stageNames={architectStageNames} snapshots={[]} onClose={() => closed.push(1)} />);
