@@ -149,9 +149,12 @@ std::string describe_found_value(const json& value) {
     case json::value_t::number_integer: return "integer `" + std::to_string(value.get<std::int64_t>()) + "`";
     case json::value_t::number_unsigned: return "integer `" + std::to_string(value.get<std::uint64_t>()) + "`";
     case json::value_t::number_float: {
+      // Plain decimal digits, the fewest that read back to the same value, never an exponent (1e-7 is
+      // 0.0000001); a whole number keeps ".0" so that it cannot pass for an integer.
       const double number = value.get<double>();
-      char digits[64];
-      auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+      char digits[400];  // the longest fixed form, of the smallest subnormal, has 327 characters
+      auto [end, fault] = std::to_chars(digits, digits + sizeof digits, number, std::chars_format::fixed);
+      if (fault != std::errc()) end = std::to_chars(digits, digits + sizeof digits, number).ptr;
       std::string text(digits, end);
       if (std::isfinite(number) && text.find_first_of(".e") == std::string::npos) text += ".0";
       return "floating point `" + text + "`";
@@ -223,6 +226,8 @@ Result<Record> read_record(const json& value) {
   return Error{invalid_type(value, S::kName)};
 }
 
+namespace {
+
 template <class Record>
 Result<Record> read_record_arg(const CallArguments& call, std::string_view key) {
   Result<const json*> found = look_up(call, key);
@@ -233,14 +238,28 @@ Result<Record> read_record_arg(const CallArguments& call, std::string_view key) 
   return record;
 }
 
+}  // namespace
+
 template Result<Prompt> read_record<Prompt>(const json&);
 template Result<Compile> read_record<Compile>(const json&);
 template Result<Project> read_record<Project>(const json&);
 template Result<Template> read_record<Template>(const json&);
-template Result<Prompt> read_record_arg<Prompt>(const CallArguments&, std::string_view);
-template Result<Compile> read_record_arg<Compile>(const CallArguments&, std::string_view);
-template Result<Project> read_record_arg<Project>(const CallArguments&, std::string_view);
-template Result<Template> read_record_arg<Template>(const CallArguments&, std::string_view);
+
+Result<Prompt> read_prompt_arg(std::string_view command, std::string_view key, const Payload& arguments) {
+  return read_record_arg<Prompt>({command, arguments}, key);
+}
+
+Result<Compile> read_compile_arg(std::string_view command, std::string_view key, const Payload& arguments) {
+  return read_record_arg<Compile>({command, arguments}, key);
+}
+
+Result<Project> read_project_arg(std::string_view command, std::string_view key, const Payload& arguments) {
+  return read_record_arg<Project>({command, arguments}, key);
+}
+
+Result<Template> read_template_arg(std::string_view command, std::string_view key, const Payload& arguments) {
+  return read_record_arg<Template>({command, arguments}, key);
+}
 
 Result<std::string> read_text_arg(const CallArguments& call, std::string_view key) {
   Result<const json*> found = look_up(call, key);

@@ -24,12 +24,12 @@ Result<bool> read_flag_arg(const CallArguments& call, std::string_view key);
 // A string gives the text; null or a missing key give none.
 Result<std::optional<std::string>> read_optional_text_arg(const CallArguments& call, std::string_view key);
 
-template <class Record>
-Result<Record> read_record_arg(const CallArguments& call, std::string_view key);
-extern template Result<Prompt> read_record_arg<Prompt>(const CallArguments&, std::string_view);
-extern template Result<Compile> read_record_arg<Compile>(const CallArguments&, std::string_view);
-extern template Result<Project> read_record_arg<Project>(const CallArguments&, std::string_view);
-extern template Result<Template> read_record_arg<Template>(const CallArguments&, std::string_view);
+// The record under `key` in a call's arguments (object or array form). A refusal is the whole argument
+// error, ending with the reader's reason.
+Result<Prompt> read_prompt_arg(std::string_view command, std::string_view key, const Payload& arguments);
+Result<Compile> read_compile_arg(std::string_view command, std::string_view key, const Payload& arguments);
+Result<Project> read_project_arg(std::string_view command, std::string_view key, const Payload& arguments);
+Result<Template> read_template_arg(std::string_view command, std::string_view key, const Payload& arguments);
 
 // Reads one JSON value as a record; the error is the bare reason ("missing field `id`", ...).
 template <class Record>

@@ -57,11 +57,11 @@ class Frame {
   std::string text(std::string_view key);
   bool flag(std::string_view key);
   std::optional<std::string> optional_text(std::string_view key);
+  // A whole record, read by `read` (read_prompt_arg, ...).
   template <class Record>
-  Record record(std::string_view key) {
+  Record record(std::string_view key, Result<Record> (*read)(std::string_view, std::string_view, const Payload&)) {
     if (!status_.ok()) return {};
-    Result<Record> value = read_record_arg<Record>(arguments(), key);
-    return keep(std::move(value));
+    return keep(read(call_.name, key, call_.payload));
   }
 
   // Runs `work(lock)` holding the connection lock, unless reading failed or the lock is poisoned.

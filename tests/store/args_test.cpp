@@ -62,6 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "invalid type: integer `2`, expected a string"},
         RefusedPrompt{"float_title", with(good_prompt(), "title", 1.5),
                       "invalid type: floating point `1.5`, expected a string"},
+        // Plain decimal digits, never an exponent; a whole number keeps its ".0".
+        RefusedPrompt{"tiny_float_title", with(good_prompt(), "title", 1e-7),
+                      "invalid type: floating point `0.0000001`, expected a string"},
+        RefusedPrompt{"huge_float_title", with(good_prompt(), "title", 1e21),
+                      "invalid type: floating point `1000000000000000000000.0`, expected a string"},
+        RefusedPrompt{"negative_float_title", with(good_prompt(), "title", -2.5e-3),
+                      "invalid type: floating point `-0.0025`, expected a string"},
         RefusedPrompt{"negative_title", with(good_prompt(), "title", -4),
                       "invalid type: integer `-4`, expected a string"},
         RefusedPrompt{"map_title", with(good_prompt(), "title", json::object()),

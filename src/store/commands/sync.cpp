@@ -43,7 +43,7 @@ Answer list_templates_for_sync(const Call& call) {
 
 Answer upsert_prompt_from_sync(const Call& call) {
   Frame frame(call);
-  const Prompt prompt = frame.record<Prompt>("prompt");
+  const Prompt prompt = frame.record("prompt", read_prompt_arg);
   Status status = frame.locked([&](ConnectionLock& lock) {
     return run_statement(
         lock.connection(),
@@ -61,7 +61,7 @@ Answer upsert_prompt_from_sync(const Call& call) {
 
 Answer upsert_project_from_sync(const Call& call) {
   Frame frame(call);
-  const Project project = frame.record<Project>("project");
+  const Project project = frame.record("project", read_project_arg);
   Status status = frame.locked([&](ConnectionLock& lock) {
     return run_statement(lock.connection(),
                          "INSERT INTO projects (id, name, description, created_at, updated_at, deleted) "
@@ -78,7 +78,7 @@ Answer upsert_project_from_sync(const Call& call) {
 
 Answer upsert_template_from_sync(const Call& call) {
   Frame frame(call);
-  const Template record = frame.record<Template>("template");
+  const Template record = frame.record("template", read_template_arg);
   Status status = frame.locked([&](ConnectionLock& lock) {
     return run_statement(
         lock.connection(),
@@ -97,7 +97,7 @@ Answer upsert_template_from_sync(const Call& call) {
 
 Answer insert_compile_from_sync(const Call& call) {
   Frame frame(call);
-  const Compile compile = frame.record<Compile>("compile");
+  const Compile compile = frame.record("compile", read_compile_arg);
   Status status = frame.locked([&](ConnectionLock& lock) {
     return run_statement(lock.connection(),
                          "INSERT INTO compiles (id, prompt_id, mode, compiled_json, created_at) "
