@@ -89,9 +89,7 @@ export function StageStepper({ stageNames, activeIndex, running }: StageStepperP
         return (
           <div key={i} className={`qx-step qx-state-${state}`} data-state={state}>
             <span className="qx-step-dot" />
-            <span className="qx-step-name" title={name}>
-              {name}
-            </span>
+            <span className="qx-step-name">{name}</span>
           </div>
         );
       })}
