@@ -29,6 +29,8 @@ void Bridge::call(const Caller& caller, const std::string& name, const Payload& 
   } catch (const std::exception& e) {
     // A handler's fault must not take the window down; the page gets it as the call's error.
     respond.error(std::string(e.what()));
+  } catch (...) {
+    respond.error("Command " + name + " failed");
   }
 }
 

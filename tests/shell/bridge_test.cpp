@@ -31,6 +31,7 @@ class EchoService : public Service {
       return true;
     }
     if (command == "boom") throw std::runtime_error("handler failed");
+    if (command == "odd") throw 42;  // not a std::exception: still one answer, no crash
     if (command == "silent") return true;  // claims the call but never answers
     return false;
   }
@@ -52,7 +53,8 @@ class BridgeTest : public ::testing::Test {
   static context::Capability capability() {
     context::Capability c;
     c.windows = {"main"};
-    c.commands = {"plugin:echo|boom", "plugin:echo|missing", "plugin:echo|ping", "plugin:echo|silent"};
+    c.commands = {"plugin:echo|boom", "plugin:echo|missing", "plugin:echo|odd", "plugin:echo|ping",
+                  "plugin:echo|silent"};
     return c;
   }
 
@@ -79,6 +81,7 @@ TEST_F(BridgeTest, RoutesEveryCallToOneAnswer) {
       {"no_such_command", false, "Command no_such_command not found"},
       {"plugin:echo|missing", false, "Command plugin:echo|missing not found"},  // granted, unknown to the service
       {"plugin:echo|boom", false, "handler failed"},
+      {"plugin:echo|odd", false, "Command plugin:echo|odd failed"},
       {"plugin:echo|silent", false, "Command plugin:echo|silent ended without an answer"},
       {"plugin:clipboard-manager|write_text", false, "plugin:clipboard-manager|write_text not allowed on window \"main\""},
   };
