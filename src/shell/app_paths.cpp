@@ -32,10 +32,11 @@ PathsResult resolve_app_paths(const EnvLookup& env, const std::string& identifie
     return *home / under_home;
   };
   auto data = base("XDG_DATA_HOME", ".local/share");
+  if (!data) return {std::nullopt, "no home folder and no XDG_DATA_HOME is set"};
   auto config = base("XDG_CONFIG_HOME", ".config");
   auto cache = base("XDG_CACHE_HOME", ".cache");
-  if (!data || !config || !cache) return {std::nullopt, "no home folder and no XDG base folder is set"};
-  AppPaths paths{*data / identifier, *config / identifier, *cache / identifier, {}};
+  AppPaths paths{*data / identifier, config ? *config / identifier : std::filesystem::path(),
+                 cache ? *cache / identifier : std::filesystem::path(), {}};
   paths.log = paths.data / "logs";
   return {std::move(paths), {}};
 }

@@ -10,8 +10,8 @@ namespace korvanta::shell {
 
 struct AppPaths {
   std::filesystem::path data;    // $XDG_DATA_HOME/<identifier>; the store's folder
-  std::filesystem::path config;  // $XDG_CONFIG_HOME/<identifier>
-  std::filesystem::path cache;   // $XDG_CACHE_HOME/<identifier>
+  std::filesystem::path config;  // $XDG_CONFIG_HOME/<identifier>; empty when neither it nor a home is known
+  std::filesystem::path cache;   // $XDG_CACHE_HOME/<identifier>; likewise
   std::filesystem::path log;     // <data>/logs
 };
 
@@ -24,7 +24,8 @@ struct PathsResult {
 };
 
 // XDG rules: a base variable counts only when set to an absolute path; otherwise the folder under the
-// home folder ($HOME, else `home_fallback`, e.g. the password database). No home folder at all: error.
+// home folder ($HOME, else `home_fallback`, e.g. the password database). Only the data folder is needed:
+// without it the result is an error; a config or cache folder that cannot be named stays empty.
 PathsResult resolve_app_paths(const EnvLookup& env, const std::string& identifier,
                               const std::function<std::optional<std::string>()>& home_fallback);
 

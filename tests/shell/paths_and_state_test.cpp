@@ -26,6 +26,8 @@ TEST(AppPaths, FollowTheXdgRules) {
       {{{"HOME", "/home/u"}, {"XDG_DATA_HOME", "rel/data"}, {"XDG_CONFIG_HOME", ""}}, {}, "/home/u/.local/share/id",
        "/home/u/.config/id"},
       {{}, "/var/lib/u", "/var/lib/u/.local/share/id", "/var/lib/u/.config/id"},
+      // The data folder alone is enough; a folder that cannot be named stays empty.
+      {{{"XDG_DATA_HOME", "/x/data"}}, std::nullopt, "/x/data/id", ""},
       {{{"HOME", "relative"}}, std::nullopt, std::nullopt, ""},
       {{}, std::nullopt, std::nullopt, ""},
   };
