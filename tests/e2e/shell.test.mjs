@@ -37,6 +37,7 @@ describe("the bridge", () => {
     withApp("grant", async (app) => {
       const cases = [
         { cmd: "no_such_command", args: {}, error: "Command no_such_command not found" },
+        { cmd: "", args: {}, error: "Command  not found" },
         { cmd: "plugin:clipboard-manager|write_text", args: { text: "x" }, error: /not allowed/ },
         { cmd: "plugin:window|set_title", args: { value: "x" }, error: /not allowed/ },
         { cmd: "plugin:app|version", args: {}, value: "0.2.0" },
@@ -54,6 +55,61 @@ describe("the bridge", () => {
           else assert.equal(answer.error, c.error, c.cmd);
         }
       }
+    }));
+});
+
+describe("malformed calls", () => {
+  test("every malformed message gets an error answer and the app goes on", () =>
+    withApp("malformed", async (app) => {
+      // Messages that bypass invoke carry no token: each is answered, none is handled.
+      const raw = await app.executeAsync(
+        `const done = arguments[0];
+         const channel = window.webkit.messageHandlers.korvanta;
+         Promise.all([5, "x", null, [1, 2], { cmd: "get_setting", json: "{}" }, { token: 1, cmd: {} }]
+           .map((m) => Promise.resolve(channel.postMessage(m)).catch((e) => ["rejected", String(e)])))
+           .then(done, (e) => done(String(e)));`,
+      );
+      for (const reply of raw) assert.deepEqual(reply, [false, "calls from this page are not allowed"]);
+
+      const cases = [
+        { cmd: 123, args: {}, error: "Command 123 not found" },
+        { cmd: "get_setting", args: [1, 2], error: /missing required key key/ },
+        { cmd: "get_setting", args: "text", error: /missing required key key/ },
+        { cmd: "set_setting", args: { key: "k", value: "\ud800" }, error: /not JSON/ },
+        { cmd: "plugin:fs|mkdir", args: { path: 5, options: "x" }, error: /expected a text/ },
+        { cmd: "plugin:fs|write_text_file", args: { path: "/tmp/x", data: { a: 1 } }, error: /forbidden path/ },
+        { cmd: "plugin:dialog|message", args: { message: { a: 1 } }, error: /expected a text/ },
+        { cmd: "plugin:opener|open_url", args: { url: null }, error: /missing required key url/ },
+        { cmd: "plugin:process|exit", args: { code: 1e300 }, error: /expected a whole number/ },
+      ];
+      for (const c of cases) {
+        const answer = await app.invoke(c.cmd, c.args);
+        assert.equal(answer.ok, false, String(c.cmd));
+        assert.match(answer.error, c.error instanceof RegExp ? c.error : new RegExp(`^${c.error}$`), String(c.cmd));
+      }
+      const bytes = await app.executeAsync(
+        `const done = arguments[0];
+         window.__korvanta.invoke("plugin:fs|write_text_file", new Uint8Array([1, 2])).then(done, (e) => done(String(e)));`,
+      );
+      assert.match(bytes, /expected an object/);
+      const deep = await app.executeAsync(
+        `const done = arguments[0];
+         let value = "x";
+         for (let i = 0; i < 5000; i++) value = [value];
+         window.__korvanta.invoke("set_setting", { key: "k", value }).then(() => done("resolved"), (e) => done(String(e)));`,
+      );
+      assert.match(deep, /expected a string/);
+
+      // A 20 MiB text goes in and comes back whole.
+      const size = await app.executeAsync(
+        `const done = arguments[0];
+         const k = window.__korvanta;
+         k.invoke("set_setting", { key: "big", value: "a".repeat(20 * 1024 * 1024) })
+           .then(() => k.invoke("get_setting", { key: "big" }))
+           .then((v) => done(v.length), (e) => done(String(e)));`,
+      );
+      assert.equal(size, 20 * 1024 * 1024);
+      assert.deepEqual(await app.invoke("plugin:app|version", {}), { ok: true, value: "0.2.0" });
     }));
 });
 

@@ -443,7 +443,7 @@ class GtkShell final : public Application, public Platform {
     // Only the app's own page holds the token (its script is added to the app's origin, top frame only),
     // and the view must still show the app's origin.
     std::string origin = origin_of(webkit_web_view_get_uri(view_));
-    if (text_property("token") != token_ || command.empty()) {
+    if (text_property("token") != token_) {
       respond.error("calls from this page are not allowed");
       return;
     }
