@@ -26,15 +26,17 @@ struct ContextJob {
   std::optional<context::ApplicationContext> result;
 };
 
+constexpr const char* kContextThreadName = "create-context";  // the kernel keeps at most 15 characters
+
 void* context_thread(void* data) {
   auto* job = static_cast<ContextJob*>(data);
-  pthread_setname_np(pthread_self(), "create-context");  // at most 15 characters
+  pthread_setname_np(pthread_self(), kContextThreadName);
   try {
     job->result.emplace((*job->body)(std::move(job->files)));
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "thread 'create-app-context' failed: %s\n", e.what());
+    std::fprintf(stderr, "thread '%s' failed: %s\n", kContextThreadName, e.what());
   } catch (...) {
-    std::fprintf(stderr, "thread 'create-app-context' failed with an unknown fault\n");
+    std::fprintf(stderr, "thread '%s' failed with an unknown fault\n", kContextThreadName);
   }
   return nullptr;
 }

@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include <unistd.h>
+
 #include "gtk/gtk_application.h"
 #include "services/services.h"
 
@@ -23,6 +25,8 @@ Builder& Builder::invoke_handler(StateCommandHandler handler) {
 }
 
 BuildResult Builder::build(context::ApplicationContext context) && {
+  // GTK's event loop belongs to the main thread; created anywhere else it would run half-broken.
+  if (gettid() != getpid()) return {nullptr, "the event loop must be created on the main thread"};
   std::vector<std::unique_ptr<Service>> services;
   services.push_back(make_app_service());  // the shell's own application-information service
   for (auto& s : services_) services.push_back(std::move(s));

@@ -50,8 +50,9 @@ class Builder {
   Builder& setup(SetupHook hook);
   Builder& invoke_handler(StateCommandHandler handler);
 
-  // Creates the event loop on the calling thread and initialises every service with the context's
-  // configuration; the first failure ends the build with its error.
+  // Creates the event loop on the calling thread, which must be the process's main thread, and
+  // initialises every service with the context's configuration; the first failure ends the build with
+  // its error.
   BuildResult build(context::ApplicationContext context) &&;
 
  private:

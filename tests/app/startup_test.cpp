@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "app.h"
 #include "store/store.h"
@@ -59,7 +60,7 @@ TEST_F(StartupTest, AFailingContextThreadEndsTheProcessWith101) {
   };
   EXPECT_EXIT(build_context_on_thread(failing, context::embedded_files(), kContextThreadStack),
               ::testing::ExitedWithCode(101),
-              "thread 'create-app-context' failed: out of memory\nthe generated application context failed "
+              "thread 'create-context' failed: out of memory\nthe generated application context failed "
               "during its creation");
 }
 
@@ -68,6 +69,16 @@ TEST_F(StartupTest, AThreadThatCannotBeCreatedEndsTheProcessWith101) {
   // No system can reserve a stack of half the address space.
   EXPECT_EXIT(build_context_on_thread(body, context::embedded_files(), std::size_t{1} << 62),
               ::testing::ExitedWithCode(101), "^unable to create thread with 8MiB stack: .+");
+}
+
+TEST_F(StartupTest, TheApplicationIsBuiltOnlyOnTheMainThread) {
+  shell::BuildResult built;
+  std::thread other([&] {
+    built = shell::Builder().build(context::generated_context(context::embedded_files()));
+  });
+  other.join();
+  EXPECT_EQ(built.app, nullptr);
+  EXPECT_EQ(built.error, "the event loop must be created on the main thread");
 }
 
 struct Hook {
