@@ -4,7 +4,9 @@
 
 #include <fstream>
 
+#include "store/sqlite_helpers.h"
 #include "store/store.h"
+#include "store/testing.h"
 #include "store_fixture.h"
 
 namespace korvanta::store::testing {
@@ -161,6 +163,16 @@ TEST(OpenDatabase, ForeignKeysAreEnforced) {
   Answer answer = dispatch_command("save_compile", payload, states);
   EXPECT_FALSE(answer.ok);
   EXPECT_EQ(answer.text, "FOREIGN KEY constraint failed");
+  // Nor can a prompt row go while a compile names it.
+  {
+    SideConnection side(file);
+    side.exec("INSERT INTO prompts (id, title, raw_input, created_at) VALUES ('p', 't', 'r', 'c');"
+              "INSERT INTO compiles (id, prompt_id, compiled_json, created_at) VALUES ('c', 'p', '{}', 'c');");
+  }
+  Status removed = run_locked_for_testing(*db, [](sqlite3* connection) {
+    return execute(connection, "DELETE FROM prompts WHERE id = 'p'");
+  });
+  EXPECT_EQ(removed.text(), "FOREIGN KEY constraint failed");
 }
 
 // Fatal paths: each arranges a file (or a path) on which one step fails.
@@ -209,6 +221,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "DEFAULT '', created_at TEXT NOT NULL);"
                   "INSERT INTO projects (id, name, created_at) VALUES ('j', 'n', 'c');"
                   "CREATE TRIGGER no_updates BEFORE UPDATE ON projects BEGIN SELECT RAISE(ABORT, 'frozen'); END;",
+                  false, false, false},
+        // A table that hides pragma_table_info: the check cannot run, so the column counts as missing and
+        // adding it again is refused as a duplicate.
+        FatalCase{"check_cannot_run", "failed to run is_favorite migration",
+                  "CREATE TABLE prompts (id TEXT PRIMARY KEY, title TEXT NOT NULL, raw_input TEXT NOT NULL, "
+                  "created_at TEXT NOT NULL, is_favorite INTEGER NOT NULL DEFAULT 0);"
+                  "CREATE TABLE pragma_table_info (x);",
                   false, false, false},
         FatalCase{"deleted", "failed to run deleted migration",
                   "CREATE VIEW templates AS SELECT 1 AS id, 2 AS created_at, 3 AS updated_at;", false, false,
