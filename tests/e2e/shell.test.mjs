@@ -10,6 +10,15 @@ import { binary, freshHome, installUrlHandler, withApp, xdgEnv } from "./lib/web
 
 const dbFile = (home) => path.join(home.data, "com.quorvel.app", "quorvel.sqlite3");
 
+const xdotool = (...args) => execFileSync("xdotool", args, { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] }).trim();
+const visibleWindows = () => {
+  try {
+    return xdotool("search", "--onlyvisible", "--name", "").split("\n").filter(Boolean);
+  } catch {
+    return [];
+  }
+};
+
 describe("the window", () => {
   test("opens with the title Korvanta and the page from the app's scheme", () =>
     withApp("window-opens", async (app) => {
@@ -139,11 +148,19 @@ describe("raw bodies and the file-system scope", () => {
 describe("page scripts", () => {
   test("confirm returns the answer given in the dialog; alert returns at once", () =>
     withApp("confirm-alert", async (app) => {
-      for (const [answer, expected] of [["accept", true], ["dismiss", false]]) {
-        await app.execute("window.__answer = undefined; setTimeout(() => { window.__answer = confirm('Delete it?'); }, 0);");
-        await app.waitFor(async () => (await app.alertText()) === "Delete it?", "the question");
-        await (answer === "accept" ? app.acceptAlert() : app.dismissAlert());
-        await app.waitFor(async () => (await app.execute("return window.__answer")) === expected, `answer ${expected}`);
+      // The question is a GTK dialog of the shell; without a window manager it is focused by hand.
+      for (const [keys, expected] of [["alt+y", true], ["alt+n", false], ["Escape", false]]) {
+        const before = new Set(visibleWindows());
+        await app.execute("window.__answer = 'waiting'; setTimeout(() => { window.__answer = confirm('Delete it?'); }, 0);");
+        let question;
+        await app.waitFor(() => (question = visibleWindows().find((w) => !before.has(w))) !== undefined, "the question");
+        await sleep(300);
+        // The caller is held while the question is open.
+        assert.equal(await app.execute("return window.__answer").catch(() => "held"), "held");
+        xdotool("windowfocus", question);
+        await sleep(200);
+        xdotool("key", keys);
+        await app.waitFor(async () => (await app.execute("return window.__answer")) === expected, `${keys} gives ${expected}`);
       }
       // alert goes to the dialog service's message box and does not hold the caller.
       assert.equal(await app.execute("alert('Saved.'); return 'went on';"), "went on");

@@ -492,13 +492,31 @@ class GtkShell final : public Application, public Platform {
   }
 
   // alert() that reaches the web view (the page's own alert goes to the dialog service through its page
-  // script) shows its text and returns at once. confirm() keeps the web view's own question, which holds
-  // the caller until the user answers and which WebDriver can answer in tests; prompts stay as they are.
+  // script) shows its text and returns at once. confirm() asks a yes/no question; the web view holds the
+  // caller until the dialog is closed, and the caller gets true only for "Yes". Prompts keep the web
+  // view's default.
   static gboolean on_script_dialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer data) {
     auto* self = static_cast<GtkShell*>(data);
-    if (webkit_script_dialog_get_dialog_type(dialog) != WEBKIT_SCRIPT_DIALOG_ALERT) return FALSE;
+    WebKitScriptDialogType type = webkit_script_dialog_get_dialog_type(dialog);
     const char* message = webkit_script_dialog_get_message(dialog);
-    self->show_message(self->context_.config.name, message ? message : "", MessageKind::info, [] {});
+    if (type == WEBKIT_SCRIPT_DIALOG_ALERT) {
+      self->show_message(self->context_.config.name, message ? message : "", MessageKind::info, [] {});
+      return TRUE;
+    }
+    if (type != WEBKIT_SCRIPT_DIALOG_CONFIRM) return FALSE;
+    webkit_script_dialog_ref(dialog);
+    GtkWidget* box = gtk_message_dialog_new(GTK_WINDOW(self->window_), GTK_DIALOG_MODAL, GTK_MESSAGE_QUESTION,
+                                            GTK_BUTTONS_YES_NO, "%s", message ? message : "");
+    gtk_window_set_title(GTK_WINDOW(box), self->context_.config.name.c_str());
+    g_signal_connect(box, "response", G_CALLBACK(+[](GtkDialog* box, int response, gpointer d) {
+                       auto* dialog = static_cast<WebKitScriptDialog*>(d);
+                       webkit_script_dialog_confirm_set_confirmed(dialog, response == GTK_RESPONSE_YES);
+                       webkit_script_dialog_close(dialog);
+                       webkit_script_dialog_unref(dialog);
+                       gtk_widget_destroy(GTK_WIDGET(box));
+                     }),
+                     dialog);
+    gtk_widget_show(box);
     return TRUE;
   }
 
