@@ -49,6 +49,8 @@ describe("the bridge", () => {
         { cmd: "", args: {}, error: "Command  not found" },
         { cmd: "plugin:clipboard-manager|write_text", args: { text: "x" }, error: /not allowed/ },
         { cmd: "plugin:window|set_title", args: { value: "x" }, error: /not allowed/ },
+        // Granted, but no service of this shell answers it yet: past the grant, not found.
+        { cmd: "plugin:window|internal_toggle_maximize", args: {}, error: "Command plugin:window|internal_toggle_maximize not found" },
         { cmd: "plugin:app|version", args: {}, value: "0.2.0" },
         { cmd: "plugin:opener|open_url", args: { url: "file:///etc/passwd" }, error: /Not allowed to open url/ },
         { cmd: "plugin:fs|read_text_file", args: { path: "/etc/passwd" }, error: /forbidden path/ },
@@ -165,6 +167,61 @@ describe("page scripts", () => {
       // alert goes to the dialog service's message box and does not hold the caller.
       assert.equal(await app.execute("alert('Saved.'); return 'went on';"), "went on");
     }));
+
+  test("only new-window clicks on http, https, mailto and tel links go to the URL opener", () => {
+    let record;
+    // [href, target, click options, taken over]
+    const cases = [
+      ["https://example.com/blank", "_blank", {}, true],
+      ["http://example.com/ctrl", "", { ctrlKey: true }, true],
+      ["mailto:someone@example.com", "", { shiftKey: true }, true],
+      ["tel:+4912345", "_blank", {}, true],
+      ["https://example.com/plain", "", {}, false], // a plain click is the web view's (and it stays put)
+      ["ftp://example.com/file", "_blank", {}, false], // another scheme
+      ["https://example.com/alt", "_blank", { altKey: true }, false],
+      ["https://example.com/meta", "_blank", { metaKey: true }, false],
+      ["https://example.com/middle", "_blank", { button: 1 }, false],
+      ["https://example.com/cancelled", "_blank", { cancelled: true }, false],
+    ];
+    return withApp(
+      "link-cases",
+      async (app) => {
+        const outcome = await app.executeAsync(
+          `const [cases, done] = arguments;
+           for (const [href, target, options] of cases) {
+             const a = document.createElement("a");
+             a.href = href;
+             if (target) a.target = target;
+             const span = a.appendChild(document.createElement("span")); // the click starts inside the link
+             document.body.appendChild(a);
+             if (options.cancelled) a.addEventListener("click", (e) => e.preventDefault(), { once: true });
+             const { cancelled, ...init } = options;
+             const event = new MouseEvent("click", { bubbles: true, cancelable: true, composed: true, ...init });
+             span.dispatchEvent(event);
+             a.remove();
+           }
+           setTimeout(() => done(location.href), 300);`,
+          cases,
+        );
+        assert.match(outcome, /^korvanta:\/\/localhost\//);
+        const expected = cases.filter((c) => c[3]).map((c) => c[0]).sort();
+        const opened = () => (existsSync(record) ? readFileSync(record, "utf8").split("\n").filter(Boolean).sort() : []);
+        await app.waitFor(() => opened().length >= expected.length, "the opener");
+        await sleep(500);
+        assert.deepEqual(opened(), expected);
+        assert.match(await app.url(), /^korvanta:\/\/localhost\//);
+      },
+      {
+        prepare(home) {
+          record = path.join(home.base, "opened.txt");
+          const script = path.join(home.base, "record-url.sh");
+          writeFileSync(script, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${record}'\n`);
+          chmodSync(script, 0o755);
+          installUrlHandler(home, ["http", "https", "mailto", "tel", "ftp"], script);
+        },
+      },
+    );
+  });
 
   test("a _blank https link goes to the URL opener and the page stays", () => {
     let record;
