@@ -83,9 +83,12 @@ export function titleFromText(text: string): string {
   return title === "" ? untitledPrompt : title;
 }
 
-/** A stored compile's JSON read back; anything but a JSON object is refused. */
-export function readStoredCompiled(text: unknown): CompiledRecord {
-  const parsed: unknown = JSON.parse(String(text));
+/**
+ * A stored compile's JSON read back with its own key order, so an answer saved again writes every key where
+ * it stood; anything but a JSON object is refused.
+ */
+export function readStoredCompiled(engine: Pick<CompileEngine, "parseJson">, text: unknown): CompiledRecord {
+  const parsed: unknown = engine.parseJson(String(text));
   if (parsed === null || typeof parsed !== "object" || Array.isArray(parsed)) {
     throw new Error("The stored compile does not hold a compiled prompt.");
   }
@@ -242,7 +245,7 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
       readSetting(
         client,
         settingKeys.architectureGroupOrder,
-        (text) => (text ? engine.normalizeSectionOrder(JSON.parse(text)) : none),
+        (text) => (text ? engine.normalizeSectionOrder(engine.parseJson(text)) : none),
         none,
       ),
       (order) => order && setGroupOrder(order),
@@ -437,14 +440,14 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
       try {
         const list = await compiles;
         if (activeRef.current?.id !== prompt.id) return;
-        setCompiled(Array.isArray(list) && list.length > 0 ? readStoredCompiled(list[0].compiled_json) : null);
+        setCompiled(Array.isArray(list) && list.length > 0 ? readStoredCompiled(engine, list[0].compiled_json) : null);
       } catch (e) {
         if (activeRef.current?.id !== prompt.id) return;
         setError(classifyError(e));
         setCompiled(null);
       }
     },
-    [client, readDraft, setActivePrompt],
+    [client, engine, readDraft, setActivePrompt],
   );
 
   const resetForNewText = useCallback(() => {

@@ -68,3 +68,14 @@ describe("applyAppearance", () => {
     expect(el.style.getPropertyValue("--qx-font-scale")).toBe("1");
   });
 });
+
+describe("a stored appearance written back", () => {
+  it("keeps the stored keys in their own order, integer-like ones included", async () => {
+    const a = await loadAppearance(reading('{"theme":"light","zeta":1,"7":2}'));
+    const writes: string[] = [];
+    await saveAppearance({ setSetting: (_k, v) => (writes.push(v), Promise.resolve(null)) }, a);
+    expect(writes).toEqual([
+      '{"theme":"light","accent":"burgundy","density":"comfortable","fontScale":1,"reduceMotion":false,"zeta":1,"7":2}',
+    ]);
+  });
+});

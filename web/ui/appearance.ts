@@ -2,7 +2,8 @@
 // as attributes on the document's root element (the style sheet's tokens key off them).
 
 import type { BackendClient } from "../bridge/backendClient";
-import { settingKeys } from "./settings";
+import { toCompactJson } from "../engine/model/json";
+import { readObjectOver, settingKeys } from "./settings";
 
 export interface AppearanceSettings {
   theme: "dark" | "light" | "system" | (string & {});
@@ -26,9 +27,7 @@ export async function loadAppearance(client: Pick<BackendClient, "getSetting">):
   try {
     const text = await client.getSetting(settingKeys.appearance);
     if (text === null || text === undefined || text === "") return { ...defaultAppearance };
-    const parsed: unknown = JSON.parse(text);
-    if (parsed === null || typeof parsed !== "object" || Array.isArray(parsed)) return { ...defaultAppearance };
-    return { ...defaultAppearance, ...(parsed as Record<string, unknown>) } as AppearanceSettings;
+    return readObjectOver<AppearanceSettings>(defaultAppearance, String(text));
   } catch {
     return { ...defaultAppearance };
   }
@@ -38,7 +37,7 @@ export function saveAppearance(
   client: Pick<BackendClient, "setSetting">,
   appearance: AppearanceSettings,
 ): Promise<void> {
-  return client.setSetting(settingKeys.appearance, JSON.stringify(appearance)).then(() => undefined);
+  return client.setSetting(settingKeys.appearance, toCompactJson(appearance)).then(() => undefined);
 }
 
 export type ColorSchemeQuery = (query: string) => boolean | undefined;

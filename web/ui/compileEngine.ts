@@ -35,8 +35,10 @@ export interface CompileEngine {
     mode: string,
     options?: { onStage?: StageCallback; maxRounds?: number },
   ): RunState;
-  /** The compact JSON text stored as a compile's `compiled_json`. */
+  /** The compact JSON text stored as a compile's `compiled_json`, keys in the record's own order. */
   toCompactJson(compiled: CompiledRecord): string;
+  /** JSON reading that remembers each object's key order, so `toCompactJson` writes a read record back as it was. */
+  parseJson(text: string): unknown;
   readonly quickStageNames: readonly string[];
   readonly architectStageNames: readonly string[];
   readonly domainRegistry: readonly DomainEntry[];

@@ -6,6 +6,8 @@ import {
   newNotificationId,
   readNotificationSettings,
   readNotifications,
+  saveNotifications,
+  saveNotificationSettings,
   unreadCount,
   withNotification,
   type AppNotification,
@@ -70,5 +72,28 @@ describe("stored notification values", () => {
     expect(readNotificationSettings('{"errors":false}')).toEqual({ ...on, errors: false });
     expect(readNotificationSettings("[1]")).toEqual(on);
     expect(readNotificationSettings("{")).toEqual(on);
+  });
+});
+
+describe("stored notification values written back", () => {
+  const writes = () => {
+    const out: string[] = [];
+    return { out, client: { setSetting: (_k: string, v: string) => (out.push(v), Promise.resolve(null)) } };
+  };
+
+  it("keeps each entry's keys in their stored order when one or all are marked read", () => {
+    const stored = '[{"id":"1-a","category":"system","message":"m","createdAt":"t","read":false,"9":"x"}]';
+    const list = readNotifications(stored);
+    for (const change of [(l: AppNotification[]) => markRead(l, "1-a"), markAllRead]) {
+      const w = writes();
+      saveNotifications(w.client, change(list));
+      expect(w.out).toEqual(['[{"id":"1-a","category":"system","message":"m","createdAt":"t","read":true,"9":"x"}]']);
+    }
+  });
+
+  it("keeps stored switches in their order after the defaults", () => {
+    const w = writes();
+    saveNotificationSettings(w.client, readNotificationSettings('{"errors":false,"later":true,"3":false}'));
+    expect(w.out).toEqual(['{"compilation":true,"system":true,"project":true,"updates":true,"errors":false,"later":true,"3":false}']);
   });
 });

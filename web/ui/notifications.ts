@@ -2,7 +2,8 @@
 // functions over values; AppRoot holds the values and writes them back after each change.
 
 import type { BackendClient } from "../bridge/backendClient";
-import { settingKeys, writeSetting } from "./settings";
+import { parseJson, replaceMember, toCompactJson } from "../engine/model/json";
+import { readObjectOver, settingKeys, writeSetting } from "./settings";
 
 export const notificationCategories = ["compilation", "system", "project", "updates", "errors"] as const;
 export type NotificationCategory = (typeof notificationCategories)[number];
@@ -60,11 +61,12 @@ export function withNotification(
   return [entry, ...list].slice(0, maxNotifications);
 }
 
+// Stored entries keep their own key order when written back, hence no object spread.
 export const markRead = (list: readonly AppNotification[], id: string): AppNotification[] =>
-  list.map((n) => (n.id === id ? { ...n, read: true } : n));
+  list.map((n) => (n.id === id ? replaceMember(n, "read", true) : n));
 
 export const markAllRead = (list: readonly AppNotification[]): AppNotification[] =>
-  list.map((n) => ({ ...n, read: true }));
+  list.map((n) => replaceMember(n, "read", true));
 
 export const unreadCount = (list: readonly AppNotification[]): number => list.filter((n) => !n.read).length;
 
@@ -72,7 +74,7 @@ export const unreadCount = (list: readonly AppNotification[]): number => list.fi
 export function readNotifications(text: string | null): AppNotification[] {
   if (!text) return [];
   try {
-    const parsed: unknown = JSON.parse(text);
+    const parsed = parseJson(text);
     if (!Array.isArray(parsed)) return [];
     // Entries are shown as text; only non-objects are dropped so one bad entry cannot break the panel.
     return parsed.filter((n) => n !== null && typeof n === "object").slice(0, maxNotifications) as AppNotification[];
@@ -85,9 +87,7 @@ export function readNotifications(text: string | null): AppNotification[] {
 export function readNotificationSettings(text: string | null): NotificationSettings {
   if (!text) return { ...defaultNotificationSettings };
   try {
-    const parsed: unknown = JSON.parse(text);
-    if (parsed === null || typeof parsed !== "object" || Array.isArray(parsed)) return { ...defaultNotificationSettings };
-    return { ...defaultNotificationSettings, ...(parsed as Record<string, unknown>) } as NotificationSettings;
+    return readObjectOver<NotificationSettings>(defaultNotificationSettings, text);
   } catch {
     return { ...defaultNotificationSettings };
   }
@@ -110,9 +110,9 @@ export async function loadNotificationSettings(client: Pick<BackendClient, "getS
 }
 
 export function saveNotifications(client: Pick<BackendClient, "setSetting">, list: readonly AppNotification[]): void {
-  writeSetting(client, settingKeys.notifications, JSON.stringify(list.slice(0, maxNotifications)));
+  writeSetting(client, settingKeys.notifications, toCompactJson(list.slice(0, maxNotifications)));
 }
 
 export function saveNotificationSettings(client: Pick<BackendClient, "setSetting">, settings: NotificationSettings): void {
-  writeSetting(client, settingKeys.notificationSettings, JSON.stringify(settings));
+  writeSetting(client, settingKeys.notificationSettings, toCompactJson(settings));
 }

@@ -25,6 +25,7 @@ export const realEngine: CompileEngine = {
       }),
     ),
   toCompactJson: (record: CompiledRecord) => engine.toCompactJson(record),
+  parseJson: (text: string) => engine.parseJson(text),
   quickStageNames: engine.quickStageNames,
   architectStageNames: engine.architectStageNames,
   domainRegistry: engine.domainRegistry,

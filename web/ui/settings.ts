@@ -3,6 +3,7 @@
 
 import type { BackendClient } from "../bridge/backendClient";
 import type { CompileMode } from "../bridge/records";
+import { keyOrderOf, parseJson, replaceMember } from "../engine/model/json";
 
 export const settingKeys = {
   defaultMode: "default_mode",
@@ -55,6 +56,21 @@ export function readStartWorkspace(text: string | null): string | undefined {
 
 export function readConfirmDestructive(text: string | null): boolean | undefined {
   return text === null ? undefined : text === "1";
+}
+
+/**
+ * A stored JSON object read and laid over `defaults`: every stored key replaces its default in place, and
+ * keys the defaults lack follow in their stored order. Order-keeping, so a value written back with
+ * `toCompactJson` keeps its keys where they stood (the standard reader moves integer-like keys first).
+ * Anything but a JSON object gives a copy of the defaults; a text that is not JSON throws.
+ */
+export function readObjectOver<T extends object>(defaults: T, text: string): T {
+  const parsed = parseJson(text);
+  // The defaults are this file's own constants, with no integer-like keys: a plain copy keeps their order.
+  let record: T = { ...defaults };
+  if (parsed === null || typeof parsed !== "object" || Array.isArray(parsed)) return record;
+  for (const key of keyOrderOf(parsed)) record = replaceMember(record, key, (parsed as Record<string, unknown>)[key]);
+  return record;
 }
 
 /** Reads one setting, turning any failure into the given fallback. */

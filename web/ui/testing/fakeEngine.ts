@@ -2,6 +2,7 @@
 // each mode (5, 15, 12 + 4 per round + 2) and builds a record from the raw input, so a test can tell which
 // run produced what. `failWith` makes the next runs throw.
 
+import { parseJson, replaceMember, toCompactJson } from "../../engine/model/json";
 import type { CompiledRecord, CompileEngine, RunOptions, RunState } from "../compileEngine";
 
 export interface FakeEngine extends CompileEngine {
@@ -79,10 +80,12 @@ export function createFakeEngine(): FakeEngine {
       engine.runs.push({ kind: "recompile", rawInput, mode });
       if (engine.failWith) throw engine.failWith;
       const names = mode === "quick" ? ["synthesis", "outputValidation"] : [...passes, "critique", "conflict", "synthesis", "outputValidation"];
-      const next = { ...compiled, recompiled: true };
+      const next = replaceMember(compiled, "recompiled", true);
       return run(names, names, next, options);
     },
-    toCompactJson: (compiled) => JSON.stringify(compiled),
+    // The engine's own JSON pair: pure, and what keeps a stored record's key order.
+    toCompactJson,
+    parseJson,
     quickStageNames: quick,
     architectStageNames: architect,
     domainRegistry: [
