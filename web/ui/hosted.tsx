@@ -1,5 +1,6 @@
-// Views, panels and dialogs that AppRoot hosts but that arrive with later work. Each takes the inputs
-// AppRoot hands it and shows nothing until its real component replaces the stand-in here.
+// What AppRoot hands the components it hosts. The views and dialogs not built yet have a stand-in here
+// that takes those inputs and shows nothing; the output panels and stage displays are built (ui/output,
+// ui/stages) and take their inputs from the prop types below.
 
 import type { BackendClient } from "../bridge/backendClient";
 import type { PlatformServices } from "../bridge/platform";
@@ -111,10 +112,6 @@ export interface SettingsDialogProps extends HostedServices {
   onConfirmDestructiveChange(on: boolean): void;
   onClearLocalData(): Promise<void>;
 }
-export interface ImportDialogProps extends HostedServices {
-  onClose(): void;
-  onAddNotification(category: "project", message: string): void;
-}
 export interface NotificationPanelProps {
   notifications: readonly AppNotification[];
   onMarkRead(id: string): void;
@@ -130,15 +127,8 @@ export const ProjectsView: (props: ProjectsViewProps) => null = nothing;
 export const TemplatesView: (props: TemplatesViewProps) => null = nothing;
 export const LibraryView: (props: LibraryViewProps) => null = nothing;
 export const HistoryView: (props: HistoryViewProps) => null = nothing;
-export const SectionOrderEditor: (props: SectionOrderEditorProps) => null = nothing;
-export const CompiledView: (props: CompiledViewProps) => null = nothing;
-export const StageBucketBar: (props: StageBucketBarProps) => null = nothing;
-export const StageInspector: (props: StageInspectorProps) => null = nothing;
-export const StageStepper: (props: StageStepperProps) => null = nothing;
-export const DecisionsPanel: (props: DecisionsPanelProps) => null = nothing;
 export const BatchCompileDialog: (props: BatchCompileDialogProps) => null = nothing;
 export const CompareModesDialog: (props: CompareModesDialogProps) => null = nothing;
 export const VersionHistoryDialog: (props: VersionHistoryDialogProps) => null = nothing;
 export const SettingsDialog: (props: SettingsDialogProps) => null = nothing;
-export const ImportDialog: (props: ImportDialogProps) => null = nothing;
 export const NotificationPanel: (props: NotificationPanelProps) => null = nothing;
