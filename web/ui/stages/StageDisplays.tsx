@@ -6,7 +6,7 @@ import {
   bucketSelectable,
   bucketStates,
   deltaSummary,
-  snapshotOfStage,
+  runIndexOfStage,
   stageBuckets,
   stageDelta,
   stagesOfBucket,
@@ -58,11 +58,11 @@ export function StageInspector({ selectedBucket, stageNames, snapshots, onClose 
       ) : (
         indices.map((i) => {
           const name = stageNames[i];
-          const snapshot = snapshots[i];
-          if (snapshot === undefined || snapshot === null || !snapshotOfStage(snapshot, name)) {
+          const run = runIndexOfStage(stageNames, i, snapshots);
+          if (run < 0) {
             return <div key={i} className="qx-inspector-pending">{`${name} — not run yet`}</div>;
           }
-          const delta = stageDelta(snapshot, i > 0 ? (snapshots[i - 1] ?? undefined) : undefined);
+          const delta = stageDelta(snapshots[run], run > 0 ? (snapshots[run - 1] ?? undefined) : undefined);
           return (
             <div key={i} className="qx-inspector-stage">
               <div className="qx-inspector-name">{name}</div>
@@ -85,7 +85,7 @@ export function StageStepper({ stageNames, activeIndex, running }: StageStepperP
   return (
     <div className="qx-stepper">
       {stageNames.map((name, i) => {
-        const state = stepState(i, stageNames.length, activeIndex, running);
+        const state = stepState(i, activeIndex, running);
         return (
           <div key={i} className={`qx-step qx-state-${state}`} data-state={state}>
             <span className="qx-step-dot" />

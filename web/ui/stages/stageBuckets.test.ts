@@ -84,9 +84,15 @@ describe("stepState", () => {
     [4, 15, false, "done"],
     [14, 15, false, "done"],
     [0, -1, false, "idle"],
-    [5, 5, false, "idle"],
+    [14, -1, false, "idle"],
+    // A finished run shorter than the list shown (an architect recompile runs 11 stages under the
+    // architect names; a quick run's end seen in architect mode): every stage is done.
+    [11, 11, false, "done"],
+    [14, 11, false, "done"],
+    [14, 2, false, "done"],
+    [5, 5, false, "done"],
   ])("stage %i with index %i (running %s) is %s", (i, active, running, state) => {
-    expect(stepState(i, 15, active, running)).toBe(state);
+    expect(stepState(i, active, running)).toBe(state);
   });
 });
 

@@ -67,6 +67,22 @@ export function snapshotOfStage(snapshot: unknown, name: string): boolean {
   return run.length > 0 && run[run.length - 1] === plainStageName(name);
 }
 
+/**
+ * The run index of the snapshot that stage `i` of the shown names made, or -1 when the last run has none.
+ * The names may be another list than the run's (a recompile runs fewer stages than its mode's names), so
+ * the n-th listing of a stage pairs with the n-th snapshot made by that stage; when the names are the
+ * run's own, that is snapshot i.
+ */
+export function runIndexOfStage(stageNames: readonly string[], i: number, snapshots: readonly unknown[]): number {
+  const plain = plainStageName(stageNames[i]);
+  let wanted = 0;
+  for (let k = 0; k <= i; k++) if (plainStageName(stageNames[k]) === plain) wanted += 1;
+  for (let j = 0; j < snapshots.length; j++) {
+    if (snapshotOfStage(snapshots[j], plain) && --wanted === 0) return j;
+  }
+  return -1;
+}
+
 /** Indices of the stages that fall into the bucket, in run order. */
 export function stagesOfBucket(stageNames: readonly string[], bucket: string): number[] {
   const out: number[] = [];
@@ -108,10 +124,14 @@ export function bucketSelectable(stageNames: readonly string[], bucket: StageBuc
   return bucket !== "input" && bucket !== "finalPrompt" && stagesOfBucket(stageNames, bucket).length > 0;
 }
 
-/** The state of stage i's dot. */
-export function stepState(i: number, stageCount: number, activeIndex: number, running: boolean): ProgressState {
+/**
+ * The state of stage i's dot. Outside a run the index is -1 or the length of the last run, which ended;
+ * that run may be shorter than the list shown (a recompile under its mode's names), and it still leaves
+ * every stage done.
+ */
+export function stepState(i: number, activeIndex: number, running: boolean): ProgressState {
   if (running && i === activeIndex) return "active";
-  if (i < activeIndex || (!running && activeIndex >= stageCount)) return "done";
+  if (i < activeIndex || (!running && activeIndex >= 0)) return "done";
   return "idle";
 }
 

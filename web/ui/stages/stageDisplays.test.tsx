@@ -1,7 +1,17 @@
 // @vitest-environment jsdom
-import { cleanup, fireEvent, render, screen } from "@testing-library/react";
-import { afterEach, describe, expect, it } from "vitest";
-import { architectStageNames, defaultSectionOrder, runArchitectPipeline } from "../../engine/index";
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import {
+  applyAnswer,
+  architectStageNames,
+  defaultSectionOrder,
+  quickStageNames,
+  recompileWithAnswers,
+  runArchitectPipeline,
+  runMasterPipeline,
+  type CompiledPrompt,
+  type RequirementItem,
+} from "../../engine/index";
 import type { RunState } from "../compileEngine";
 import { moveSection, SectionOrderEditor } from "./SectionOrderEditor";
 import { StageBucketBar, StageInspector, StageStepper } from "./StageDisplays";
@@ -127,6 +137,82 @@ describe("StageInspector", () => {
     expect(document.querySelector(".qx-inspector-stage")).toBeNull();
   });
 
+  describe("after a recompile, under the names of the mode", () => {
+    const raw = "Build a portfolio website with a gallery";
+    const compiled = runArchitectPipeline(raw).compiled as CompiledPrompt;
+    const question = (compiled.assumptions as RequirementItem[]).find((i) => i.kind === "unresolved")!;
+    const answered = applyAnswer(compiled, question, "Photographers");
+    const recompile = (mode: string) => {
+      const states: RunState[] = [];
+      const names: string[] = [];
+      recompileWithAnswers(answered, raw, mode, {
+        onStage: (n, i, s) => {
+          names[i] = n;
+          states[i] = s as unknown as RunState;
+        },
+      });
+      return { names, states };
+    };
+    const boxes = () =>
+      [...document.querySelectorAll(".qx-inspector-stage")].map((b) => [
+        b.querySelector(".qx-inspector-name")!.textContent,
+        b.querySelector(".qx-inspector-summary")!.textContent,
+      ]);
+    const pending = () => [...document.querySelectorAll(".qx-inspector-pending")].map((p) => p.textContent);
+    const count = (key: string) => (answered[key] as unknown[]).length;
+
+    it("shows each stage the recompile ran, its first stage reporting the whole record as added", () => {
+      const { names, states } = recompile("architect");
+      expect(names.slice(0, 2)).toEqual(["architectSpecialistPass", "technicalSpecialistPass"]);
+      render(<StageInspector selectedBucket="specialistPasses" stageNames={architectStageNames} snapshots={states} onClose={() => {}} />);
+      const shown = boxes();
+      expect(shown.map(([n]) => n)).toEqual(architectStageNames.slice(4, 11));
+      // Every item that is not an open question, every note, and the questions still open.
+      const questions = (answered.assumptions as RequirementItem[]).filter((i) => i.kind === "unresolved").length;
+      const items = ["userRequirements", "nonNegotiables", "preferences", "constraints", "assumptions", "functionalRequirements"]
+        .reduce((sum, key) => sum + count(key), 0) - questions;
+      const open = questions - 1;
+      expect(shown[0][1]).toBe(
+        `+${items} requirements · +${count("architecture")} architecture notes${open === 0 ? "" : ` · +${open} ambiguit${open === 1 ? "y" : "ies"}`}`,
+      );
+      expect(pending()).toEqual([]);
+      cleanup();
+      render(<StageInspector selectedBucket="analysis" stageNames={architectStageNames} snapshots={states} onClose={() => {}} />);
+      expect(pending()).toEqual(["intentAnalysis — not run yet", "domainDetection — not run yet"]);
+    });
+
+    it("pairs a quick recompile's two stages with the quick names", () => {
+      const { states } = recompile("quick");
+      expect(states).toHaveLength(2);
+      render(<StageInspector selectedBucket="structuralRebuild" stageNames={quickStageNames} snapshots={states} onClose={() => {}} />);
+      expect(boxes().map(([n]) => n)).toEqual(["synthesis"]);
+      cleanup();
+      render(<StageInspector selectedBucket="decomposition" stageNames={quickStageNames} snapshots={states} onClose={() => {}} />);
+      expect(pending()).toEqual(["requirementExtraction — not run yet"]);
+    });
+  });
+
+  it("pairs a master round's stage with the snapshot of that round", () => {
+    const states: RunState[] = [];
+    const names: string[] = [];
+    runMasterPipeline("Build a portfolio website with a gallery and a contact form", {
+      maxRounds: 2,
+      onStage: (n, i, s) => {
+        names[i] = n;
+        states[i] = s as unknown as RunState;
+      },
+    });
+    expect(names).toContain("critique (round 2)");
+    render(<StageInspector selectedBucket="conflictCheck" stageNames={names} snapshots={states} onClose={() => {}} />);
+    const shown = [...document.querySelectorAll(".qx-inspector-name")].map((n) => n.textContent);
+    expect(shown).toEqual(names.filter((n) => /^(critique|conflict|alternativeGeneration|decisionScoring)\b/.test(n)));
+    // The second round adds nothing, so its critique reports nothing added.
+    const second = [...document.querySelectorAll(".qx-inspector-stage")].find(
+      (b) => b.querySelector(".qx-inspector-name")!.textContent === "critique (round 2)",
+    )!;
+    expect(second.querySelector(".qx-inspector-summary")!.textContent).toBe("+0 requirements · +0 architecture notes");
+  });
+
   it("says what has not run", () => {
     const closed: number[] = [];
     render(<StageInspector selectedBucket="analysis" stageNames={architectStageNames} snapshots={[]} onClose={() => closed.push(1)} />);
@@ -144,11 +230,58 @@ describe("StageStepper", () => {
   it.each([
     [1, true, ["done", "active", "idle"]],
     [3, false, ["done", "done", "done"]],
+    // A finished run with fewer stages than the names shown (a recompile): all done.
+    [2, false, ["done", "done", "done"]],
     [-1, false, ["idle", "idle", "idle"]],
   ])("index %i running %s", (activeIndex, running, states) => {
     render(<StageStepper stageNames={["a", "critique (round 2)", "c"]} activeIndex={activeIndex} running={running} />);
     const steps = [...document.querySelectorAll<HTMLElement>(".qx-step")];
     expect(steps.map((s) => s.dataset.state)).toEqual(states);
     expect(steps[1].textContent).toBe("critique (round 2)");
+  });
+});
+
+describe("the Compile tab after a recompile", async () => {
+  const { AppRoot } = await import("../AppRoot");
+  const { createBackendClient } = await import("../../bridge/backendClient");
+  const { realEngine } = await import("../realEngine");
+  const { createFakeStore } = await import("../testing/fakeStore");
+
+  it("shows every stage and bucket done once the recompile's replay has ended", async () => {
+    vi.useFakeTimers();
+    try {
+      const store = createFakeStore();
+      store.settings.set("onboarding_seen", "1");
+      store.settings.set("start_workspace", "studio");
+      const advance = (ms: number) => act(async () => void (await vi.advanceTimersByTimeAsync(ms)));
+      render(<AppRoot client={createBackendClient(store.invoke)} engine={realEngine} confirm={() => true} />);
+      await advance(0);
+      fireEvent.change(screen.getByLabelText("Raw input"), { target: { value: "Build a portfolio website with a gallery" } });
+      fireEvent.click(screen.getByRole("button", { name: "Compile" }));
+      await advance(5000);
+      const answer = screen.getAllByPlaceholderText("Your answer…")[0];
+      fireEvent.change(answer, { target: { value: "Photographers" } });
+      fireEvent.keyDown(answer, { key: "Enter" });
+      await advance(0);
+      fireEvent.click(screen.getByRole("button", { name: "Confirm & Recompile (1 answered)" }));
+      await advance(5000);
+      expect(screen.queryByText("Recompiling…")).toBeNull();
+      fireEvent.click(screen.getByRole("tab", { name: "Compile" }));
+      const steps = [...document.querySelectorAll<HTMLElement>(".qx-step")];
+      expect(steps.map((s) => s.textContent)).toEqual([...architectStageNames]);
+      expect(steps.map((s) => s.dataset.state)).toEqual(architectStageNames.map(() => "done"));
+      const buckets = [...document.querySelectorAll<HTMLElement>(".qx-bucket")];
+      expect(buckets.map((b) => b.dataset.state)).toEqual(buckets.map(() => "done"));
+      // What the recompile ran shows under the mode's names; what it did not run is said to be so.
+      fireEvent.click(screen.getByRole("button", { name: "Specialist Passes" }));
+      expect(document.querySelectorAll(".qx-inspector-stage")).toHaveLength(7);
+      fireEvent.click(screen.getByRole("button", { name: "Analysis" }));
+      expect([...document.querySelectorAll(".qx-inspector-pending")].map((p) => p.textContent)).toEqual([
+        "intentAnalysis — not run yet",
+        "domainDetection — not run yet",
+      ]);
+    } finally {
+      vi.useRealTimers();
+    }
   });
 });
