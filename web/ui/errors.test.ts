@@ -36,6 +36,16 @@ describe("errorText", () => {
     expect(errorText(value)).toBe(text);
   });
 
+  it("puts the name and message before a stack that lacks them, as WebKit's does", () => {
+    const e = new TypeError("database is locked");
+    e.stack = "save@app://localhost/assets/index.js:1:2\nglobal code@app://localhost/assets/index.js:3:4";
+    expect(errorText(e)).toBe(`TypeError: database is locked\n${e.stack}`);
+    expect(classifyError(e).summary).toBe(databaseSummary);
+    const bare = new Error("");
+    bare.stack = "f@x.js:1:1";
+    expect(errorText(bare)).toBe("Error\nf@x.js:1:1");
+  });
+
   it("falls back to the message when an Error has no stack", () => {
     const e = new Error("plain");
     e.stack = undefined;

@@ -5,9 +5,18 @@ export interface ClassifiedError {
   raw: string;
 }
 
-/** The raw text of a thrown value: a stack when there is one, else a message, else the value itself. */
+/**
+ * The raw text of a thrown value: a stack when there is one, led by the error's name and message, else a
+ * message, else the value itself.
+ */
 export function errorText(value: unknown): string {
-  if (value instanceof Error) return value.stack ? value.stack : value.message;
+  if (value instanceof Error) {
+    if (typeof value.stack !== "string" || value.stack === "") return String(value.message);
+    // WebKit's stacks list only the frames; without the message the note's details and the classifier
+    // would miss what failed.
+    const head = value.message ? `${value.name}: ${value.message}` : String(value.name);
+    return value.stack.startsWith(head) ? value.stack : `${head}\n${value.stack}`;
+  }
   if (value !== null && typeof value === "object" && "message" in value) {
     const message = (value as { message: unknown }).message;
     return message === null || message === undefined ? String(value) : String(message);
