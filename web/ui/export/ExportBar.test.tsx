@@ -1,10 +1,11 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { renderMarkdown, toExportJson } from "../../engine/index";
+import { defaultSectionOrder, renderMarkdown, toExportJson } from "../../engine/index";
 import type { InvokeArgs } from "../../bridge/invoke";
 import { createPlatformServices } from "../../bridge/platform";
 import { databaseSummary } from "../errors";
+import { CompiledView } from "../output/CompiledView";
 import { ExportBar, reservePageClipboard, statusClearMs, type ClipboardReservation } from "./ExportBar";
 import { createFakeShell, type FakeShell } from "./testing/fakeShell";
 
@@ -283,5 +284,34 @@ describe("Export Project Folder", () => {
     fireEvent.click(screen.getByText("Export Project Folder"));
     await settle();
     expect(screen.getByRole("alert")).toBeTruthy();
+  });
+});
+
+describe("the bar inside the compiled view", () => {
+  it("exports under the untitled title, the architect mode and the default order when none is given", async () => {
+    shell.dialogAnswers.push("/out");
+    render(
+      <CompiledView
+        client={undefined as never}
+        engine={undefined as never}
+        platform={createPlatformServices(shell.invoke)}
+        compiled={record}
+        title={null}
+        mode={undefined as never}
+        groupOrder={undefined as never}
+      />,
+    );
+    expect([...document.querySelectorAll<HTMLElement>(".qx-compiled-section")].map((s) => s.dataset.section)).toEqual([
+      ...defaultSectionOrder,
+    ]);
+    fireEvent.click(screen.getByText("Export Project Folder"));
+    await settle();
+    expect(shell.files.get("/out/Untitled-prompt/prompt.md")).toBe(renderMarkdown(record, "generic", defaultSectionOrder));
+    expect(shell.files.get("/out/Untitled-prompt/README.md")!.split("\n").slice(0, 4)).toEqual([
+      "# Untitled prompt",
+      "",
+      "Generated: 2026-12-17",
+      "Mode: ARCHITECT",
+    ]);
   });
 });

@@ -1,7 +1,7 @@
 // The Preview tab: the compiled prompt laid out in the user's section order, with the export bar on top.
 
 import type { ReactNode } from "react";
-import { readCompiledPrompt, type CompiledPromptView, type RequirementItem } from "../../engine/index";
+import { defaultSectionOrder, readCompiledPrompt, type CompiledPromptView, type RequirementItem } from "../../engine/index";
 import type { CompiledViewProps } from "../hosted";
 import { CollapsibleGroup } from "../CollapsibleGroup";
 import { KindTag } from "../KindTag";
@@ -127,7 +127,7 @@ function ScoreTip({ view }: { view: CompiledPromptView }) {
 export function CompiledView({ compiled, title, mode, groupOrder, platform }: CompiledViewProps) {
   if (!compiled) return <p className="qx-empty-note qx-padded">Compile a prompt to see structured output here.</p>;
   const view = readCompiledPrompt(compiled);
-  const order = Array.isArray(groupOrder) ? groupOrder : [];
+  const order: readonly string[] = Array.isArray(groupOrder) ? groupOrder : defaultSectionOrder;
   return (
     <div className="qx-compiled">
       <div className="qx-compiled-head">
