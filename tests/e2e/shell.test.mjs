@@ -306,10 +306,13 @@ describe("fatal start", () => {
   test("a regular file in place of the data directory ends the process with 101", async () => {
     const home = freshHome("fatal-data-dir");
     writeFileSync(path.join(home.data, "com.quorvel.app"), "not a folder");
+    const before = new Set(visibleWindows());
     const run = startPlain(home);
     const code = await run.result;
     await run.stop();
     assert.equal(code, 101, run.stderr());
     assert.match(run.stderr(), /^failed to create app data dir: .+/m);
+    await sleep(300);
+    assert.deepEqual(visibleWindows().filter((w) => !before.has(w)), [], "no window is left open");
   });
 });
