@@ -290,6 +290,40 @@ describe("start-up", () => {
     }
   });
 
+  test("a second start is a second, independent process with its own window on the same database file", async () => {
+    const home = freshHome("second-start");
+    const first = startPlain(home);
+    const second = startPlain(home);
+    // The process behind each window named "Korvanta".
+    const owners = () => {
+      try {
+        return xdotool("search", "--onlyvisible", "--name", "^Korvanta$").split("\n").filter(Boolean)
+          .map((w) => Number(xdotool("getwindowpid", w)));
+      } catch {
+        return [];
+      }
+    };
+    try {
+      const want = [first.child.pid, second.child.pid].sort();
+      let seen = [];
+      const deadline = Date.now() + 15000;
+      while (Date.now() < deadline) {
+        seen = owners().filter((pid) => want.includes(pid)).sort();
+        if (seen.length >= 2) break;
+        await sleep(100);
+      }
+      assert.deepEqual(seen, want, `one window each: ${first.stderr()} ${second.stderr()}`);
+      // The window is shown just before the set-up hook opens the store.
+      for (let i = 0; i < 50 && !existsSync(dbFile(home)); i++) await sleep(100);
+      assert.ok(existsSync(dbFile(home)));
+      assert.equal(first.child.exitCode, null, first.stderr());
+      assert.equal(second.child.exitCode, null, second.stderr());
+    } finally {
+      await first.stop();
+      await second.stop();
+    }
+  });
+
   test("no display ends the process with 101 and the run-failure message", async () => {
     const home = freshHome("no-display");
     const env = xdgEnv(home);
