@@ -43,6 +43,12 @@ const clickButton = async (app, label) => app.click(await button(app, label));
 const clickTab = async (app, label) => app.click(await byXPath(app, `//button[@role='tab' and normalize-space(.)=${lit(label)}]`));
 const textOf = (app, css) => app.execute(`const e = document.querySelector(${lit(css)}); return e ? e.textContent : null`);
 const selectedTab = (app) => textOf(app, "[role=tab][aria-selected=true]");
+const styleOf = (app, css, property) =>
+  app.execute(`const e = document.querySelector(${lit(css)}); return e ? getComputedStyle(e)[${lit(property)}] : null`);
+// The colour a design token resolves to on this page.
+const tokenColour = (app, token) =>
+  app.execute(`const p = document.createElement("span"); p.style.color = "var(${token})"; document.body.append(p);
+    const c = getComputedStyle(p).color; p.remove(); return c`);
 const typeInto = async (app, element, text) => app.cmd("POST", `/element/${element}/value`, { text });
 const keys = (app, ...chords) =>
   app.cmd("POST", "/actions", {
@@ -129,6 +135,10 @@ test("answer an open question and recompile with it", { timeout: 120000 }, async
     await openStudio(app);
     await compileExample(app, home);
     await app.screenshot("panels-preview");
+    // The page's own sheets, in their real order: the score tip keeps its line breaks, and the open
+    // questions' title takes the accent colour over the shared label grey.
+    assert.equal(await styleOf(app, ".qx-score-bubble", "whiteSpace"), "pre-line");
+    assert.equal(await styleOf(app, ".qx-decisions .qx-label.qx-accent", "color"), await tokenColour(app, "--qx-burgundy"));
 
     // The Compile tab after the run: every bucket and stage done; one bucket opened in the inspector.
     await clickTab(app, "Compile");
@@ -165,6 +175,11 @@ test("answer an open question and recompile with it", { timeout: 120000 }, async
     assert.ok(!recompiled.assumptions.some((i) => i.text === question.text), "the answered question is gone");
     assert.equal(recompiled.domainScores, undefined);
     await app.waitFor(async () => (await button(app, "Confirm & Recompile (1 answered)").then(() => false, () => true)), "the answered group to go");
+
+    // The recompile ran 11 stages; under the architect names every stage and bucket is done once it ended.
+    await clickTab(app, "Compile");
+    const after = await app.execute("return [...document.querySelectorAll('.qx-step, .qx-bucket')].map((s) => s.dataset.state)");
+    assert.ok(after.length === 15 + 8 && after.every((s) => s === "done"), `every stage done after the recompile: ${after}`);
   } finally {
     await app.quit();
   }
@@ -281,6 +296,10 @@ test("import a compiled .json and a .md text", { timeout: 120000 }, async () => 
   const dir = mkdtempSync(path.join(tmpdir(), "korvanta-e2e-in-"));
   // A compile of another text, in the export form, with a key of its own that must survive the import.
   const compiled = engine.runQuickPipeline("Design a 2D platformer with three levels and a boss fight.").compiled;
+  compiled.constraints.push({
+    text: "Three levels clash with the boss fight", kind: "recommendation", source: "conflict-engine", confidence: 0.6,
+    evidence: [], status: "pending",
+  });
   // (Written by hand at the end: an integer-like key would come first in a plain object.)
   const exported = engine.toExportJson(compiled).replace(/\n}$/, ',\n  "2": "kept"\n}');
   assert.ok(exported.endsWith('"2": "kept"\n}'));
@@ -303,6 +322,8 @@ test("import a compiled .json and a .md text", { timeout: 120000 }, async () => 
     assert.equal(sql(home, "SELECT title || '|' || raw_input FROM prompts"), `${title}|`);
     assert.equal(sql(home, "SELECT compiled_json FROM compiles"), engine.toCompactJson(engine.parseJson(exported)));
     assert.ok((await textOf(app, ".qx-decisions")).includes("Inspectability"));
+    assert.equal(await textOf(app, ".qx-conflict-title"), "conflictConflicts (1)");
+    assert.equal(await styleOf(app, ".qx-conflict-title", "color"), await tokenColour(app, "--qx-alert"));
 
     await openImport();
     await answerDialog(app, () => clickButton(app, "Choose file…"), path.join(dir, "notes.md"));
