@@ -281,4 +281,17 @@ describe("a malformed record from outside", () => {
     expect(screen.getByText("Architecture Notes (1)")).toBeTruthy();
     expect(screen.queryByText(unreadableRecordText)).toBeNull();
   });
+
+  // A synchronised compile's text may hold any JSON value at all.
+  it.each([[42], ["text"], [[{ domain: "web", userRequirements: [] }]], [true], [{}]])("%j reads as an empty compile", (value) => {
+    render(
+      <>
+        <CompiledView client={undefined as never} engine={undefined as never} compiled={value as never} title="T" mode="quick" groupOrder={defaultSectionOrder} />
+        <DecisionsPanel compiled={value as never} recompiling={false} onAnswered={() => {}} onConfirmAndRecompile={() => {}} />
+      </>,
+    );
+    expect(screen.getByText("domain: unknown")).toBeTruthy();
+    expect(screen.getByText("Nothing inferred beyond what you stated.")).toBeTruthy();
+    expect(screen.getByText("Export .json")).toBeTruthy();
+  });
 });
