@@ -114,12 +114,12 @@ function section(key: string, view: CompiledPromptView): ReactNode {
   }
 }
 
-function ScoreTip({ view }: { view: CompiledPromptView }) {
+function ScoreTip({ view, record }: { view: CompiledPromptView; record: unknown }) {
   if (view.domainScores === undefined) return null;
   return (
     <span className="qx-tip qx-score-tip" tabIndex={0}>
       <span className="qx-label qx-score-trigger">{scoreTipTrigger(view)}</span>
-      <span className="qx-tip-bubble qx-score-bubble">{scoreTipLines(view).join("\n")}</span>
+      <span className="qx-tip-bubble qx-score-bubble">{scoreTipLines(view, record).join("\n")}</span>
     </span>
   );
 }
@@ -133,7 +133,7 @@ export function CompiledView({ compiled, title, mode, groupOrder, platform }: Co
       <div className="qx-compiled-head">
         <h2>Compiled Prompt</h2>
         <span className="qx-label">{`domain: ${view.domain}`}</span>
-        <ScoreTip view={view} />
+        <ScoreTip view={view} record={compiled} />
       </div>
       <ExportBar
         compiled={compiled}

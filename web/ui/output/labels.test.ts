@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { readCompiledPrompt, runArchitectPipeline } from "../../engine/index";
+import { parseJson, readCompiledPrompt, runArchitectPipeline } from "../../engine/index";
 import { decisionSets, groupBySource, percent, scoreTipLines, scoreTipTrigger, sourceLabel } from "./labels";
 
 const item = (text: string, kind: string, source: string, extra: Record<string, unknown> = {}) => ({
@@ -126,6 +126,11 @@ describe("score tip", () => {
     });
     expect(scoreTipLines(view)).toEqual(["→ b: 5", "   c: 5", "   g: 4", "   f: 3", "   e: 2", "   a: 1"]);
     expect(scoreTipTrigger(view)).toBe("43%");
+  });
+
+  it("keeps the table's own order for ties, also for ids a plain object would move first", () => {
+    const record = parseJson('{"domain":"10","userRequirements":[],"domainScores":{"b":1,"10":1,"a":2,"7":"x"}}');
+    expect(scoreTipLines(readCompiledPrompt(record), record)).toEqual(["   a: 2", "   b: 1", "→ 10: 1"]);
   });
 
   it("reads why? without a confidence", () => {

@@ -5,6 +5,7 @@
 import {
   bucketKeys,
   isAnswered,
+  keyOrderOf,
   readCompiledPrompt,
   type ArchitectureNote,
   type CompiledPromptView,
@@ -98,10 +99,21 @@ export function decisionSets(record: unknown): DecisionSets {
   return sets;
 }
 
-/** The lines of the domain-score tip: at most six, highest score first, ties in the table's own order. */
-export function scoreTipLines(view: CompiledPromptView): string[] {
-  const scores = view.domainScores ?? [];
-  return [...scores]
+/**
+ * The lines of the domain-score tip: at most six, highest score first, ties in the table's own order. That
+ * order is the one the record was read in (`record`), which a plain object loses for ids like "10".
+ */
+export function scoreTipLines(view: CompiledPromptView, record?: unknown): string[] {
+  const scores = [...(view.domainScores ?? [])];
+  const table =
+    record !== null && typeof record === "object" && Object.hasOwn(record, "domainScores")
+      ? (record as Record<string, unknown>).domainScores
+      : undefined;
+  if (table !== null && typeof table === "object" && !Array.isArray(table)) {
+    const place = new Map(keyOrderOf(table).map((key, i) => [key, i]));
+    scores.sort((a, b) => (place.get(a[0]) ?? 0) - (place.get(b[0]) ?? 0));
+  }
+  return scores
     .sort((a, b) => b[1] - a[1])
     .slice(0, 6)
     .map(([id, score]) => `${id === view.domain ? "→ " : "   "}${id}: ${score}`);
