@@ -1,12 +1,27 @@
 // The right-hand "Inspectability" column: what the compiler inferred, the open questions with a field to
 // answer each, conflicts, decisions by producer, the architecture notes, and the recompile button.
 
+import type { RequirementItem } from "../../engine/index";
 import type { DecisionsPanelProps } from "../hosted";
 import { CollapsibleGroup } from "../CollapsibleGroup";
 import { AnswerRow, ItemRow } from "./ItemRows";
 import { decisionSets, groupBySource, sourceLabel } from "./labels";
 
 export type { DecisionsPanelProps };
+
+/**
+ * Keys of the answer rows by the question itself (and its repeat count), not by its place: answering one
+ * question moves the others up, and each row keeps what has been typed into it.
+ */
+function rowKeys(items: readonly RequirementItem[]): string[] {
+  const seen = new Map<string, number>();
+  return items.map((item) => {
+    const key = `${item.source}::${item.text}`;
+    const n = (seen.get(key) ?? 0) + 1;
+    seen.set(key, n);
+    return `${key}#${n}`;
+  });
+}
 
 export function DecisionsPanel({ compiled, recompiling, onAnswered, onConfirmAndRecompile }: DecisionsPanelProps) {
   if (!compiled) {
@@ -45,8 +60,8 @@ export function DecisionsPanel({ compiled, recompiling, onAnswered, onConfirmAnd
       {unresolved > 0 && (
         <section className="qx-decisions-block">
           <div className="qx-label qx-accent">{`Unresolved — needs your input (${unresolved})`}</div>
-          {sets.unanswered.map((item, i) => (
-            <AnswerRow key={`${i}:${item.source}::${item.text}`} item={item} record={compiled} onAnswered={onAnswered} />
+          {rowKeys(sets.unanswered).map((key, i) => (
+            <AnswerRow key={key} item={sets.unanswered[i]} record={compiled} onAnswered={onAnswered} />
           ))}
         </section>
       )}

@@ -181,6 +181,21 @@ describe("DecisionsPanel", () => {
     });
   });
 
+  it("keeps what is typed in one question while another is answered", () => {
+    const log: unknown[] = [];
+    const props = { recompiling: false, onConfirmAndRecompile: () => {}, onAnswered: (r: CompiledRecord) => log.push(r) };
+    const { rerender } = render(<DecisionsPanel compiled={record} {...props} />);
+    const second = () => screen.getByLabelText("Answer: Which platform?") as HTMLInputElement;
+    fireEvent.change(second(), { target: { value: "Mobile, half typed" } });
+    const first = screen.getByLabelText("Answer: Who is the audience?");
+    fireEvent.change(first, { target: { value: "Photographers" } });
+    fireEvent.keyDown(first, { key: "Enter" });
+    // The root shows the answered record; the first question moves to "Answered".
+    rerender(<DecisionsPanel compiled={log[0] as CompiledRecord} {...props} />);
+    expect(screen.queryByLabelText("Answer: Who is the audience?")).toBeNull();
+    expect(second().value).toBe("Mobile, half typed");
+  });
+
   it("offers the recompile once a question is answered", () => {
     const answered = {
       ...record,
