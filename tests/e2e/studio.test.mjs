@@ -130,3 +130,42 @@ test("compose, compile in each mode, restart and reopen", { timeout: 180000 }, a
 function sqlWrite(home, statement) {
   execFileSync("sqlite3", [dbFile(home), statement]);
 }
+
+test("a stored record answered in the window keeps every key in its own order", { timeout: 120000 }, async () => {
+  const home = freshHome("studio-key-order");
+  const app = await App.launch({ home });
+  const reload = async () => {
+    await app.execute("location.reload()");
+    await app.waitFor(async () => (await app.execute("return !!document.querySelector('textarea')")) === true, "the studio after a reload");
+  };
+  try {
+    await app.invoke("set_setting", { key: "onboarding_seen", value: "1" });
+    await app.invoke("set_setting", { key: "start_workspace", value: "studio" });
+    await reload();
+    const editor = await byXPath(app, "//textarea");
+    await app.cmd("POST", `/element/${editor}/value`, { text: "Build me a website" });
+    await clickButton(app, "Compile");
+    await app.waitFor(async () => (await selectedTab(app)) === "Preview", "the compile to finish");
+
+    // The compile as an outside copy would hold it: an unknown member and an integer-like key at the end,
+    // both of which the standard reader would move to the front.
+    const [prompt] = (await app.invoke("list_prompts", {})).value;
+    const [compile] = (await app.invoke("list_compiles", { promptId: prompt.id })).value;
+    const tail = ',"extra":{"b":1,"1":2},"42":"kept"}';
+    const outside = compile.compiled_json.slice(0, -1) + tail;
+    await app.invoke("save_compile", { promptId: prompt.id, mode: "architect", compiledJson: outside });
+    await reload();
+    await app.click(await byXPath(app, "//button[contains(@class,'qx-prompt-main')]"));
+    await app.waitFor(async () => (await app.execute("return !!document.querySelector(\"input[aria-label^='Answer: ']\")")) === true, "the open questions");
+    const answer = await app.find("input[aria-label^='Answer: ']");
+    await app.cmd("POST", `/element/${answer}/value`, { text: "A bakery\uE007" });
+    await app.waitFor(() => sql(home, "SELECT count(*) FROM compiles") === "3", "the answered record to be stored");
+    const saved = sql(home, "SELECT compiled_json FROM compiles ORDER BY rowid DESC LIMIT 1");
+    assert.ok(saved.startsWith(outside.slice(0, outside.indexOf('"userRequirements":'))), saved.slice(0, 80));
+    assert.ok(saved.endsWith(tail), saved.slice(-80));
+    assert.match(saved, /"text":"A bakery","kind":"user","source":"user-answered-question"/);
+    await app.screenshot("studio-key-order");
+  } finally {
+    await app.quit();
+  }
+});
