@@ -442,6 +442,25 @@ describe("confirmAndRecompile", () => {
     expect(storedNotifications()[0]).toMatchObject({ category: "compilation", message: "Recompiled with your answers applied." });
   });
 
+  it("stores under the prompt it started on, and leaves another prompt opened during the replay on display", async () => {
+    const a = seedPrompt("A", "raw of A");
+    const b = seedPrompt("B", "raw of B");
+    store.compiles.push({ id: "c1", prompt_id: a.id, mode: "architect", compiled_json: answered, created_at: "2025-02-01T00:00:00+00:00" });
+    store.compiles.push({ id: "c2", prompt_id: b.id, mode: "architect", compiled_json: '{"domain":"game"}', created_at: "2025-02-01T00:00:01+00:00" });
+    await mount();
+    fireEvent.click(screen.getAllByText("A")[0]);
+    await flush();
+    fireEvent.click(screen.getByRole("button", { name: /Confirm & Recompile/ }));
+    await advance(200);
+    fireEvent.click(screen.getAllByText("B")[0]);
+    await advance(2000);
+    expect(store.compiles.filter((c) => c.prompt_id === b.id).map((c) => c.id)).toEqual(["c2"]);
+    expect(store.compiles.filter((c) => c.prompt_id === a.id)).toHaveLength(2);
+    expect(JSON.parse(store.compiles.at(-1)!.compiled_json).recompiled).toBe(true);
+    // B's own record stays on display: nothing answered in it, so no recompile is offered.
+    expect(screen.queryByRole("button", { name: /Confirm & Recompile/ })).toBeNull();
+  });
+
   it("a failing recompile shows the note and its own notification", async () => {
     const a = seedPrompt("A", "raw of A");
     store.compiles.push({ id: "c1", prompt_id: a.id, mode: "quick", compiled_json: answered, created_at: "2025-02-01T00:00:00+00:00" });

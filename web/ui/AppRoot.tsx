@@ -371,6 +371,9 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
     compilingRef.current = true;
     skipReplayRef.current = false;
     const { rawInput: text, mode: runMode, maxRounds: rounds } = latest.current;
+    // The result belongs to the prompt whose record was recompiled, even should another be opened during
+    // the replay; that one keeps its own record on display.
+    const startedOn = activeRef.current;
     setError(null);
     setCompiling(true);
     setRecompiling(true);
@@ -392,10 +395,9 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
       setSelectedBucket(null);
       await replay(indices);
       setActiveIndex(names.length);
-      setCompiled(result.compiled);
-      const target = activeRef.current;
-      if (target) {
-        await client.saveCompile(target.id, runMode, engine.toCompactJson(result.compiled));
+      if ((activeRef.current?.id ?? null) === (startedOn?.id ?? null)) setCompiled(result.compiled);
+      if (startedOn) {
+        await client.saveCompile(startedOn.id, runMode, engine.toCompactJson(result.compiled));
         await refreshPrompts();
       }
       addNotification("compilation", "Recompiled with your answers applied.");
