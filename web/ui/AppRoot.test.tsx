@@ -235,6 +235,24 @@ describe("compilePrompt", () => {
     expect(button("Save as Template").hasAttribute("disabled")).toBe(true);
   });
 
+  it("a prompt it creates after another was opened during the replay keeps the compiled text as its draft", async () => {
+    const b = seedPrompt("B", "raw of B");
+    await mount();
+    type("the new text");
+    fireEvent.click(button("Compile"));
+    await advance(200);
+    fireEvent.click(screen.getAllByText("B")[0]);
+    await flush();
+    await advance(3000);
+    await advance(600);
+    const created = store.prompts.find((p) => p.title === "the new text")!;
+    expect(store.compiles.map((c) => c.prompt_id)).toEqual([created.id]);
+    expect(store.settings.get(`draft_prompt_${created.id}`)).toBe("the new text");
+    expect(store.settings.get(`draft_prompt_${b.id}`)).toBe("raw of B");
+    fireEvent.click(tab("Compose"));
+    expect(editor().value).toBe("the new text");
+  });
+
   it("passes the forced domain and ignores Ctrl+Enter and a second Compile while running", async () => {
     await mount();
     fireEvent.change(screen.getByLabelText("Domain override"), { target: { value: "game" } });

@@ -348,6 +348,12 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
       const created = !target;
       if (!target) {
         target = await client.createPrompt(titleFromText(text), text);
+        // A prompt opened during the replay has put its own text into the editor; the new prompt takes the
+        // compiled text back, so the draft saver never stores that prompt's text under the new one's key.
+        if (activeRef.current !== null) {
+          loadingDraftRef.current = 0;
+          setRawInput(text);
+        }
         setActivePrompt(target);
       }
       await client.saveCompile(target.id, runMode, engine.toCompactJson(result.compiled));
