@@ -94,6 +94,15 @@ describe("CommandPalette", () => {
     expect(document.activeElement).toBe(screen.getByPlaceholderText("Type a command or search prompts…"));
   });
 
+  it("shows stored prompt, project and template names as text, never as markup", async () => {
+    const markup = '<img src=x onerror="alert(1)">';
+    store.projects.push({ id: "j", name: `${markup}j`, description: "", created_at: "1", updated_at: "1", deleted: false });
+    store.templates.push({ id: "t", title: `${markup}t`, category: "", body: "", is_favorite: false, created_at: "1", updated_at: "1", deleted: false });
+    await open([promptOf(1, `${markup}p`)]);
+    expect(document.querySelector(".qx-palette img")).toBeNull();
+    for (const suffix of ["p", "j", "t"]) expect(screen.getByText(`${markup}${suffix}`)).toBeTruthy();
+  });
+
   it("moves the selection with the arrows, stopping at both ends, and resets it when the query changes", async () => {
     await open();
     expect(selected()).toBe("New Prompt");
