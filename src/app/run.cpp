@@ -8,6 +8,7 @@
 #include "app.h"
 #include "services/services.h"
 #include "store/store.h"
+#include "startup_trace.h"
 
 namespace korvanta::app {
 
@@ -83,6 +84,7 @@ void setup_app(shell::AppHandle& app) {
 }
 
 void run() {
+  shell::startup_mark("main");
   shell::Builder builder;
   builder.plugin(shell::make_opener_service())
       .plugin(shell::make_updater_service())
@@ -97,8 +99,10 @@ void run() {
   context::ApplicationContext context =
       build_context_on_thread(body, context::embedded_files(), kContextThreadStack);
 
+  shell::startup_mark("context");
   shell::BuildResult built = std::move(builder).build(std::move(context));
   if (!built.app) fatal("error while running korvanta application", built.error);
+  shell::startup_mark("built");
   int code = built.app->run();
   std::fflush(nullptr);
   std::exit(code);

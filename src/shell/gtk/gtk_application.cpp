@@ -10,11 +10,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <future>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
+#include <system_error>
 
 #include "../page_scripts.h"
+#include "../startup_trace.h"
 
 namespace korvanta::shell::gtk {
 namespace {
@@ -45,6 +49,11 @@ std::string origin_of(const char* uri) {
   return origin;
 }
 
+void on_load_mark(WebKitWebView*, WebKitLoadEvent event, gpointer) {
+  static const char* names[] = {"load-started", "load-redirected", "load-committed", "load-finished"};
+  startup_mark(names[event]);
+}
+
 class GtkShell final : public Application, public Platform {
  public:
   GtkShell(context::ApplicationContext context, std::vector<std::unique_ptr<Service>> services, SetupHook setup,
@@ -70,7 +79,9 @@ class GtkShell final : public Application, public Platform {
 
   // Returns an error text, or empty on success.
   std::string init() {
+    start_prefetch();
     if (!gtk_init_check(nullptr, nullptr)) return "failed to initialize GTK: cannot open the display";
+    startup_mark("gtk-init");
     app_ = gtk_application_new(context_.config.identifier.c_str(), G_APPLICATION_NON_UNIQUE);
     if (!app_) return "failed to create the GTK application";
     g_set_application_name(context_.config.name.c_str());
@@ -238,7 +249,9 @@ class GtkShell final : public Application, public Platform {
 
   // The ready step: the window "main" first, then the set-up hook, before the loop handles anything else.
   void on_activate() {
+    startup_mark("activate");
     if (!window_) create_window();
+    startup_mark("window");
     if (set_up_) {
       gtk_window_present(GTK_WINDOW(window_));
       return;
@@ -246,6 +259,7 @@ class GtkShell final : public Application, public Platform {
     set_up_ = true;
     AppHandle handle{context_, paths_, state_};
     if (setup_) setup_(handle);
+    startup_mark("setup");
   }
 
   WebKitWebContext* create_web_context() {
@@ -327,6 +341,7 @@ class GtkShell final : public Application, public Platform {
   void create_window() {
     const context::WindowConfig& w = context_.config.window;
     WebKitWebContext* web_context = create_web_context();
+    startup_mark("web-context");
     WebKitUserContentManager* content = create_content_manager();
     WebKitSettings* settings = webkit_settings_new();
     webkit_settings_set_enable_javascript(settings, w.javascript_enabled);
@@ -345,6 +360,7 @@ class GtkShell final : public Application, public Platform {
                        return static_cast<GtkWidget*>(nullptr);  // the app opens no second window
                      }), nullptr);
     g_signal_connect(view_, "script-dialog", G_CALLBACK(on_script_dialog), this);
+    if (trace_startup_) g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_mark), nullptr);
 
     window_ = gtk_application_window_new(app_);
     GtkWindow* window = GTK_WINDOW(window_);
@@ -370,6 +386,7 @@ class GtkShell final : public Application, public Platform {
     }
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
     webkit_web_view_load_uri(view_, (app_origin() + "/" + w.page).c_str());
+    startup_mark("load");
     gtk_widget_grab_focus(GTK_WIDGET(view_));
     if (w.visible) gtk_widget_show_all(window_);
   }
@@ -385,7 +402,8 @@ class GtkShell final : public Application, public Platform {
 
     const context::EmbeddedFile* file = origin == app_origin() ? context_.assets.find(path) : nullptr;
     std::optional<std::vector<std::uint8_t>> bytes;
-    if (file) bytes = context::brotli_decompress(file->brotli);
+    if (file) bytes = take_prefetched(path);
+    if (file && !bytes) bytes = context::brotli_decompress(file->brotli);
     if (!bytes) {
       GError* error = g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not found: %s", path.c_str());
       webkit_uri_scheme_request_finish_error(request, error);
@@ -403,8 +421,36 @@ class GtkShell final : public Application, public Platform {
     webkit_uri_scheme_response_set_content_type(response, std::string(context::content_type_for(path)).c_str());
     webkit_uri_scheme_response_set_status(response, 200, "OK");
     webkit_uri_scheme_request_finish_with_response(request, response);
+    if (trace_startup_) startup_mark(("served " + path).c_str());
     g_object_unref(response);
     g_object_unref(stream);
+  }
+
+  // The page's files are decompressed on a worker while GTK starts and the web process launches, so the
+  // first load does not wait for Brotli on the main thread. Each result is handed out once; a later request
+  // for the same file decompresses again.
+  using Prefetched = std::map<std::string, std::vector<std::uint8_t>, std::less<>>;
+
+  void start_prefetch() {
+    try {
+      prefetch_ = std::async(std::launch::async, [files = context_.assets] {
+        Prefetched out;
+        for (const context::EmbeddedFile& f : files.all())
+          if (auto bytes = context::brotli_decompress(f.brotli)) out.emplace(std::string(f.path), std::move(*bytes));
+        return out;
+      });
+    } catch (const std::system_error&) {
+      // No thread to spare: every file is decompressed when it is requested.
+    }
+  }
+
+  std::optional<std::vector<std::uint8_t>> take_prefetched(std::string_view path) {
+    if (prefetch_.valid()) prefetched_ = prefetch_.get();
+    auto it = prefetched_.find(path);
+    if (it == prefetched_.end()) return std::nullopt;
+    std::vector<std::uint8_t> bytes = std::move(it->second);
+    prefetched_.erase(it);
+    return bytes;
   }
 
   // The bridge's channel: one message shape { token, cmd, json | bytes }, one reply [ok, value | text].
@@ -549,6 +595,8 @@ class GtkShell final : public Application, public Platform {
   WebKitWebView* view_ = nullptr;
   int exit_code_ = 0;
   bool set_up_ = false;
+  std::future<Prefetched> prefetch_;
+  Prefetched prefetched_;
 };
 
 }  // namespace
