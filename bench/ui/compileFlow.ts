@@ -3,6 +3,7 @@
 // against the in-memory store of the component tests, so the figure is the front end's own overhead.
 // Run from web/:  npx vite-node ../bench/ui/compileFlow.ts
 import { JSDOM } from "../../web/node_modules/jsdom/lib/api.js";
+import { inputOfSize } from "../engine/inputs";
 
 const dom = new JSDOM('<!doctype html><html><body><div id="root"></div></body></html>', { pretendToBeVisual: true });
 const g = globalThis as Record<string, unknown>;
@@ -17,19 +18,7 @@ const { AppRoot } = await import("../../web/ui/AppRoot");
 const { realEngine } = await import("../../web/ui/realEngine");
 const { createFakeStore } = await import("../../web/ui/testing/fakeStore");
 
-const sentences = [
-  "Build a responsive website for my bakery with an online store and a checkout.",
-  "It must load in under two seconds on a phone and should not use tracking cookies.",
-  "We need a dashboard that shows daily orders, and the API has to support React on the frontend.",
-  "Make a multiplayer horror game in Unity for PC with a save system.",
-  "The brand needs a logo, a color palette and a style guide for print collateral.",
-  "Users must be able to sign up with email, but there is no login for guests.",
-  "Write a blog post about our new seasonal menu for the coffee shop.",
-  "Budget is limited, the deadline is next month, and the audience is local families.",
-];
-let input = "";
-for (let i = 0; input.length < 1024; i += 1) input += `${sentences[i % sentences.length]} `;
-input = input.slice(0, 1024).trim();
+const input = inputOfSize(1024);
 
 const yieldOnce = () => new Promise<void>((r) => setImmediate(r));
 const median = (values: number[]) => {
