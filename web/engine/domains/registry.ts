@@ -1,24 +1,12 @@
 // The domain registry: the 51 records in their one fixed order, each its identity, its keyword score and
 // its knowledge content. Built once at load and never changed.
-import type { DomainContent, DomainRecord } from "../knowledge/types";
+import { emptyDomainContent, type DomainContent, type DomainRecord } from "../knowledge/types";
 import { domainContent } from "../knowledge/content/index";
 import { domainIdentities } from "./identity";
 import { domainScorer } from "./scoring";
 
-const emptyContent: DomainContent = {
-  defaultRequirements: [],
-  ambiguityChecklist: [],
-  architectureTemplate: [],
-  technicalConsiderations: [],
-  uxConsiderations: [],
-  securityConsiderations: [],
-  creativeConsiderations: [],
-  qaConsiderations: [],
-  constraintConsiderations: [],
-};
-
 function contentOf(id: string): DomainContent {
-  return Object.hasOwn(domainContent, id) ? domainContent[id] : emptyContent;
+  return Object.hasOwn(domainContent, id) ? domainContent[id] : emptyDomainContent;
 }
 
 export const domainRegistry: readonly DomainRecord[] = Object.freeze(

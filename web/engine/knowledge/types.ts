@@ -68,3 +68,16 @@ export function resolvedBy(pattern: RegExp): (rawInput: string) => boolean {
   if (pattern.global || pattern.sticky) throw new Error("checklist patterns must not keep state");
   return (rawInput) => pattern.test(rawInput);
 }
+
+/** A domain with nothing in any list: what a record without content carries. */
+export const emptyDomainContent: DomainContent = Object.freeze({
+  defaultRequirements: [],
+  ambiguityChecklist: [],
+  architectureTemplate: [],
+  technicalConsiderations: [],
+  uxConsiderations: [],
+  securityConsiderations: [],
+  creativeConsiderations: [],
+  qaConsiderations: [],
+  constraintConsiderations: [],
+});

@@ -1,7 +1,7 @@
 // Small hand-made inputs for the stage tests: a tiny domain record, states, and a tagger whose answers the
 // test decides, so that outcomes never hang on the real tagger's lexicon.
 
-import type { DomainContent, DomainRecord } from "../knowledge/types";
+import { emptyDomainContent, type DomainContent, type DomainRecord } from "../knowledge/types";
 import { initialPipelineState } from "../model/state";
 import type { BucketKey, PipelineState, RequirementItem } from "../model/types";
 import type { Tagger, VerbPhrase } from "../tagger";
@@ -12,15 +12,7 @@ export function sampleRecord(id: string, content: Partial<DomainContent> = {}): 
     id,
     label: id,
     score: () => 0,
-    defaultRequirements: [],
-    ambiguityChecklist: [],
-    architectureTemplate: [],
-    technicalConsiderations: [],
-    uxConsiderations: [],
-    securityConsiderations: [],
-    creativeConsiderations: [],
-    qaConsiderations: [],
-    constraintConsiderations: [],
+    ...emptyDomainContent,
     ...content,
   };
 }
