@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
   WebKitSettings* settings = webkit_settings_new();
   // The page's module script is loaded with CORS; from disk that needs file access.
   webkit_settings_set_allow_file_access_from_file_urls(settings, TRUE);
-  GtkWidget* view = GTK_WIDGET(
-      g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content, "settings", settings, nullptr));
+  GtkWidget* view =
+      GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content, "settings", settings, nullptr));
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_default_size(GTK_WINDOW(window), 1400, 900);
   gtk_window_maximize(GTK_WINDOW(window));

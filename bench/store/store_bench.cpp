@@ -156,9 +156,15 @@ void list_raw(benchmark::State& state, const char* name, const char* sql) {
   }
 }
 
-void BM_list_prompts(benchmark::State& state) { list_command(state, "list_prompts"); }
-void BM_list_prompts_raw(benchmark::State& state) { list_raw(state, "list_prompts", kListPrompts); }
-void BM_list_prompts_for_sync(benchmark::State& state) { list_command(state, "list_prompts_for_sync"); }
+void BM_list_prompts(benchmark::State& state) {
+  list_command(state, "list_prompts");
+}
+void BM_list_prompts_raw(benchmark::State& state) {
+  list_raw(state, "list_prompts", kListPrompts);
+}
+void BM_list_prompts_for_sync(benchmark::State& state) {
+  list_command(state, "list_prompts_for_sync");
+}
 void BM_list_prompts_for_sync_raw(benchmark::State& state) {
   list_raw(state, "list_prompts_for_sync", kListPromptsForSync);
 }
@@ -167,9 +173,8 @@ void BM_save_compile(benchmark::State& state) {
   Bench bench("save_compile");
   Answer prompt = bench.call("create_prompt", Payload{std::in_place_index<0>, json{{"title", "t"}, {"rawInput", "r"}}});
   const std::string prompt_id = json::parse(prompt.text)["id"];
-  const Payload payload{std::in_place_index<0>, json{{"promptId", prompt_id},
-                                                     {"mode", "architect"},
-                                                     {"compiledJson", std::string(4000, 'x')}}};
+  const Payload payload{std::in_place_index<0>,
+                        json{{"promptId", prompt_id}, {"mode", "architect"}, {"compiledJson", std::string(4000, 'x')}}};
   for (auto _ : state) check(bench.call("save_compile", payload), state);
 }
 
@@ -204,9 +209,9 @@ void BM_get_storage_info_raw(benchmark::State& state) {
   for (auto _ : state) {
     struct stat info {};
     benchmark::DoNotOptimize(stat(bench.path().path.c_str(), &info));
-    for (const char* sql : {"SELECT COUNT(*) FROM prompts WHERE deleted = 0", "SELECT COUNT(*) FROM compiles",
-                            "SELECT COUNT(*) FROM projects WHERE deleted = 0",
-                            "SELECT COUNT(*) FROM templates WHERE deleted = 0"}) {
+    for (const char* sql :
+         {"SELECT COUNT(*) FROM prompts WHERE deleted = 0", "SELECT COUNT(*) FROM compiles",
+          "SELECT COUNT(*) FROM projects WHERE deleted = 0", "SELECT COUNT(*) FROM templates WHERE deleted = 0"}) {
       sqlite3_stmt* count = bench.prepare(sql);
       sqlite3_step(count);
       benchmark::DoNotOptimize(sqlite3_column_int64(count, 0));

@@ -7,8 +7,22 @@ import { inputOfSize } from "../engine/inputs";
 
 const dom = new JSDOM('<!doctype html><html><body><div id="root"></div></body></html>', { pretendToBeVisual: true });
 const g = globalThis as Record<string, unknown>;
-for (const key of ["window", "document", "navigator", "HTMLElement", "HTMLTextAreaElement", "Event", "KeyboardEvent", "MouseEvent", "Node"]) {
-  Object.defineProperty(g, key, { value: (dom.window as unknown as Record<string, unknown>)[key], configurable: true, writable: true });
+for (const key of [
+  "window",
+  "document",
+  "navigator",
+  "HTMLElement",
+  "HTMLTextAreaElement",
+  "Event",
+  "KeyboardEvent",
+  "MouseEvent",
+  "Node",
+]) {
+  Object.defineProperty(g, key, {
+    value: (dom.window as unknown as Record<string, unknown>)[key],
+    configurable: true,
+    writable: true,
+  });
 }
 
 const React = await import("../../web/node_modules/react/index.js");
@@ -52,7 +66,10 @@ async function flowOnce(modeLabel: string): Promise<number> {
   const start = performance.now();
   byText("button.qx-primary", "Compile").click();
   window.dispatchEvent(new window.KeyboardEvent("keydown", { key: "Escape" }));
-  await until(() => store.compiles.length === 1 && byText("button", "Preview")?.getAttribute("aria-selected") === "true", "compile");
+  await until(
+    () => store.compiles.length === 1 && byText("button", "Preview")?.getAttribute("aria-selected") === "true",
+    "compile",
+  );
   const elapsed = performance.now() - start;
   root.unmount();
   container.remove();
@@ -77,7 +94,9 @@ for (const [label, run] of [
   for (let i = 0; i < runs; i += 1) flowTimes.push(await flowOnce(label));
   const e = median(engineTimes);
   const f = median(flowTimes);
-  rows.push(`${label.padEnd(10)} engine ${e.toFixed(2).padStart(7)} ms   compile-to-shown ${f.toFixed(2).padStart(7)} ms   overhead ${(f - e).toFixed(2).padStart(7)} ms`);
+  rows.push(
+    `${label.padEnd(10)} engine ${e.toFixed(2).padStart(7)} ms   compile-to-shown ${f.toFixed(2).padStart(7)} ms   overhead ${(f - e).toFixed(2).padStart(7)} ms`,
+  );
 }
 console.log(`1 KB input, median of ${runs} runs (aim: overhead under 50 ms)`);
 for (const r of rows) console.log(r);

@@ -13,8 +13,8 @@
 namespace korvanta::app {
 
 void fatal(std::string_view message, std::string_view cause) {
-  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(message.size()), message.data(),
-               static_cast<int>(cause.size()), cause.data());
+  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(message.size()), message.data(), static_cast<int>(cause.size()),
+               cause.data());
   std::fflush(stderr);
   std::_Exit(101);
 }
@@ -48,7 +48,8 @@ context::ApplicationContext build_context_on_thread(const ContextBody& body, con
                                                     std::size_t stack_size) {
   ContextJob job{&body, std::move(files), std::nullopt};
   pthread_attr_t attributes;
-  if (int rc = pthread_attr_init(&attributes); rc != 0) fatal("unable to create thread with 8MiB stack", std::strerror(rc));
+  if (int rc = pthread_attr_init(&attributes); rc != 0)
+    fatal("unable to create thread with 8MiB stack", std::strerror(rc));
   int rc = pthread_attr_setstacksize(&attributes, stack_size);
   pthread_t thread{};
   if (rc == 0) rc = pthread_create(&thread, &attributes, context_thread, &job);
@@ -96,8 +97,7 @@ void run() {
       .invoke_handler(dispatch_command);
 
   ContextBody body = context::context_thread_body;
-  context::ApplicationContext context =
-      build_context_on_thread(body, context::embedded_files(), kContextThreadStack);
+  context::ApplicationContext context = build_context_on_thread(body, context::embedded_files(), kContextThreadStack);
 
   shell::startup_mark("context");
   shell::BuildResult built = std::move(builder).build(std::move(context));

@@ -72,8 +72,7 @@ bool is_semver_core(const std::string& v) {
 }
 
 std::optional<std::string> base64_decode(std::string_view in) {
-  static constexpr std::string_view alphabet =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  static constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   if (in.size() % 4 != 0) return std::nullopt;
   std::string out;
   std::uint32_t acc = 0;
@@ -233,8 +232,7 @@ Configuration parse_configuration(std::string_view app_json, std::string_view ca
   check_minisign_pubkey(c.updater.pubkey);
 
   c.capability = read_capability(cap);
-  if (std::find(c.capability.windows.begin(), c.capability.windows.end(), c.window.label) ==
-      c.capability.windows.end())
+  if (std::find(c.capability.windows.begin(), c.capability.windows.end(), c.window.label) == c.capability.windows.end())
     fail("capability.windows", "does not name the window '" + c.window.label + "'");
   return c;
 }

@@ -42,18 +42,9 @@ std::string_view content_type_for(std::string_view path) {
     std::string_view type;
   };
   static constexpr Kind kinds[] = {
-      {".html", "text/html"},
-      {".js", "text/javascript"},
-      {".mjs", "text/javascript"},
-      {".css", "text/css"},
-      {".json", "application/json"},
-      {".svg", "image/svg+xml"},
-      {".png", "image/png"},
-      {".ico", "image/x-icon"},
-      {".webp", "image/webp"},
-      {".woff2", "font/woff2"},
-      {".woff", "font/woff"},
-      {".txt", "text/plain"},
+      {".html", "text/html"},        {".js", "text/javascript"}, {".mjs", "text/javascript"}, {".css", "text/css"},
+      {".json", "application/json"}, {".svg", "image/svg+xml"},  {".png", "image/png"},       {".ico", "image/x-icon"},
+      {".webp", "image/webp"},       {".woff2", "font/woff2"},   {".woff", "font/woff"},      {".txt", "text/plain"},
       {".wasm", "application/wasm"},
   };
   auto slash = path.rfind('/');

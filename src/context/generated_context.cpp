@@ -19,6 +19,8 @@ ApplicationContext generated_context(EmbeddedFiles files) {
   return context;
 }
 
-ApplicationContext context_thread_body(EmbeddedFiles files) { return generated_context(std::move(files)); }
+ApplicationContext context_thread_body(EmbeddedFiles files) {
+  return generated_context(std::move(files));
+}
 
 }  // namespace korvanta::context

@@ -35,8 +35,10 @@ PathsResult resolve_app_paths(const EnvLookup& env, const std::string& identifie
   if (!data) return {std::nullopt, "no home folder and no XDG_DATA_HOME is set"};
   auto config = base("XDG_CONFIG_HOME", ".config");
   auto cache = base("XDG_CACHE_HOME", ".cache");
-  AppPaths paths{*data / identifier, config ? *config / identifier : std::filesystem::path(),
-                 cache ? *cache / identifier : std::filesystem::path(), {}};
+  AppPaths paths{*data / identifier,
+                 config ? *config / identifier : std::filesystem::path(),
+                 cache ? *cache / identifier : std::filesystem::path(),
+                 {}};
   paths.log = paths.data / "logs";
   return {std::move(paths), {}};
 }

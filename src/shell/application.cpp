@@ -7,7 +7,9 @@
 
 namespace korvanta::shell {
 
-std::string app_origin() { return std::string(kAppScheme) + "://" + kAppHost; }
+std::string app_origin() {
+  return std::string(kAppScheme) + "://" + kAppHost;
+}
 
 Builder& Builder::plugin(std::unique_ptr<Service> service) {
   services_.push_back(std::move(service));

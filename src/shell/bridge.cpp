@@ -7,7 +7,9 @@ namespace korvanta::shell {
 Bridge::Bridge(std::string app_origin, GrantCheck grant, CommandHandler handler)
     : app_origin_(std::move(app_origin)), grant_(std::move(grant)), handler_(std::move(handler)) {}
 
-void Bridge::add_service(Service& service) { services_.emplace(std::string(service.id()), &service); }
+void Bridge::add_service(Service& service) {
+  services_.emplace(std::string(service.id()), &service);
+}
 
 void Bridge::call(const Caller& caller, const std::string& name, const Payload& args, Responder respond) {
   if (caller.origin != app_origin_) {

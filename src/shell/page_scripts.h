@@ -6,9 +6,9 @@
 
 namespace korvanta::shell::page_scripts {
 
-extern const std::string_view kBridge;  // defines window.__korvanta.invoke; holds the placeholder token
-extern const std::string_view kOpener;  // link takeover
-extern const std::string_view kDialog;  // alert through the dialog service
+extern const std::string_view kBridge;        // defines window.__korvanta.invoke; holds the placeholder token
+extern const std::string_view kOpener;        // link takeover
+extern const std::string_view kDialog;        // alert through the dialog service
 extern const std::string_view kStartupTrace;  // reports the first paint (benchmark runs only)
 
 // The bridge script with its per-process secret filled in.

@@ -144,10 +144,14 @@ std::optional<std::string> read_field(const Field<Record>& field, const json& va
 
 std::string describe_found_value(const json& value) {
   switch (value.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::boolean: return value.get<bool>() ? "boolean `true`" : "boolean `false`";
-    case json::value_t::number_integer: return "integer `" + std::to_string(value.get<std::int64_t>()) + "`";
-    case json::value_t::number_unsigned: return "integer `" + std::to_string(value.get<std::uint64_t>()) + "`";
+    case json::value_t::null:
+      return "null";
+    case json::value_t::boolean:
+      return value.get<bool>() ? "boolean `true`" : "boolean `false`";
+    case json::value_t::number_integer:
+      return "integer `" + std::to_string(value.get<std::int64_t>()) + "`";
+    case json::value_t::number_unsigned:
+      return "integer `" + std::to_string(value.get<std::uint64_t>()) + "`";
     case json::value_t::number_float: {
       // Plain decimal digits, the fewest that read back to the same value, never an exponent (1e-7 is
       // 0.0000001); a whole number keeps ".0" so that it cannot pass for an integer.
@@ -164,11 +168,21 @@ std::string describe_found_value(const json& value) {
       for (const char c : value.get_ref<const std::string&>()) {
         const auto byte = static_cast<unsigned char>(c);
         switch (c) {
-          case '"': text += "\\\""; break;
-          case '\\': text += "\\\\"; break;
-          case '\n': text += "\\n"; break;
-          case '\r': text += "\\r"; break;
-          case '\t': text += "\\t"; break;
+          case '"':
+            text += "\\\"";
+            break;
+          case '\\':
+            text += "\\\\";
+            break;
+          case '\n':
+            text += "\\n";
+            break;
+          case '\r':
+            text += "\\r";
+            break;
+          case '\t':
+            text += "\\t";
+            break;
           default:
             if (byte < 0x20 || byte == 0x7F) {
               char escape[12];
@@ -182,9 +196,12 @@ std::string describe_found_value(const json& value) {
       text.push_back('"');
       return text;
     }
-    case json::value_t::array: return "sequence";
-    case json::value_t::object: return "map";
-    default: return "unknown value";
+    case json::value_t::array:
+      return "sequence";
+    case json::value_t::object:
+      return "map";
+    default:
+      return "unknown value";
   }
 }
 

@@ -53,10 +53,9 @@ std::string format_time_stamp(UtcTime time) {
   }
   const CivilDate date = civil_from_days(days);
   char text[48];
-  int length = std::snprintf(text, sizeof text, "%04lld-%02u-%02uT%02d:%02d:%02d",
-                             static_cast<long long>(date.year), date.month, date.day,
-                             static_cast<int>(second_of_day / 3600), static_cast<int>(second_of_day / 60 % 60),
-                             static_cast<int>(second_of_day % 60));
+  int length = std::snprintf(text, sizeof text, "%04lld-%02u-%02uT%02d:%02d:%02d", static_cast<long long>(date.year),
+                             date.month, date.day, static_cast<int>(second_of_day / 3600),
+                             static_cast<int>(second_of_day / 60 % 60), static_cast<int>(second_of_day % 60));
   const std::uint32_t nanos = time.nanos;
   if (nanos % 1'000'000 == 0 && nanos != 0) {
     length += std::snprintf(text + length, sizeof text - length, ".%03u", nanos / 1'000'000);

@@ -68,12 +68,15 @@ struct OpenFailure {
 // The library's result code, extended result code and message.
 std::string sqlite_cause(sqlite3* connection, std::string_view message) {
   const int extended = sqlite3_extended_errcode(connection);
-  std::string cause = "sqlite error " + std::to_string(extended & 0xFF) + " (extended " + std::to_string(extended) + "): ";
+  std::string cause =
+      "sqlite error " + std::to_string(extended & 0xFF) + " (extended " + std::to_string(extended) + "): ";
   cause.append(message);
   return cause;
 }
 
-std::string sqlite_cause(sqlite3* connection) { return sqlite_cause(connection, sqlite3_errmsg(connection)); }
+std::string sqlite_cause(sqlite3* connection) {
+  return sqlite_cause(connection, sqlite3_errmsg(connection));
+}
 
 std::string failure(std::string_view message, std::string_view cause) {
   std::string text(message);

@@ -25,7 +25,8 @@ Handler find_command(std::string_view name) {
     return nullptr;
   };
   switch (name.size()) {
-    case 11: return pick({{"get_compile", get_compile}, {"get_setting", get_setting}, {"set_setting", set_setting}});
+    case 11:
+      return pick({{"get_compile", get_compile}, {"get_setting", get_setting}, {"set_setting", set_setting}});
     case 12:
       return pick({{"list_prompts", list_prompts}, {"save_compile", save_compile}, {"set_favorite", set_favorite}});
     case 13:
@@ -39,26 +40,34 @@ Handler find_command(std::string_view name) {
                    {"rename_project", rename_project},
                    {"delete_project", delete_project},
                    {"list_templates", list_templates}});
-    case 15: return pick({{"create_template", create_template}, {"delete_template", delete_template}});
-    case 16: return pick({{"get_storage_info", get_storage_info}, {"clear_local_data", clear_local_data}});
-    case 18: return pick({{"set_prompt_project", set_prompt_project}});
+    case 15:
+      return pick({{"create_template", create_template}, {"delete_template", delete_template}});
+    case 16:
+      return pick({{"get_storage_info", get_storage_info}, {"clear_local_data", clear_local_data}});
+    case 18:
+      return pick({{"set_prompt_project", set_prompt_project}});
     case 21:
       return pick({{"set_template_favorite", set_template_favorite}, {"list_prompts_for_sync", list_prompts_for_sync}});
-    case 22: return pick({{"list_projects_for_sync", list_projects_for_sync}});
+    case 22:
+      return pick({{"list_projects_for_sync", list_projects_for_sync}});
     case 23:
       return pick(
           {{"upsert_prompt_from_sync", upsert_prompt_from_sync}, {"list_templates_for_sync", list_templates_for_sync}});
     case 24:
       return pick({{"upsert_project_from_sync", upsert_project_from_sync},
                    {"insert_compile_from_sync", insert_compile_from_sync}});
-    case 25: return pick({{"upsert_template_from_sync", upsert_template_from_sync}});
-    default: return nullptr;
+    case 25:
+      return pick({{"upsert_template_from_sync", upsert_template_from_sync}});
+    default:
+      return nullptr;
   }
 }
 
 }  // namespace
 
-bool is_store_command(std::string_view name) { return find_command(name) != nullptr; }
+bool is_store_command(std::string_view name) {
+  return find_command(name) != nullptr;
+}
 
 Answer dispatch_command(std::string_view name, const Payload& payload, const StoreStates& states) {
   const Handler handler = find_command(name);

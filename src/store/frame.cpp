@@ -17,7 +17,9 @@ Error state_error(std::string_view key, std::string_view command) {
 DbState::DbState(sqlite3* connection, std::unique_ptr<ClockSource> clock) noexcept
     : connection_(connection), clock_(std::move(clock)) {}
 
-DbState::~DbState() { sqlite3_close_v2(connection_); }
+DbState::~DbState() {
+  sqlite3_close_v2(connection_);
+}
 
 Frame::Frame(const Call& call) : call_(call), db_(call.states.db) {
   if (db_ == nullptr) status_ = state_error("state", call.name);

@@ -21,7 +21,9 @@ constexpr auto kEscape = [] {
 }();
 
 // Each field is its key with the punctuation around it (one append), then its value.
-void write_bool(std::string& out, bool value) { out.append(value ? "true" : "false"); }
+void write_bool(std::string& out, bool value) {
+  out.append(value ? "true" : "false");
+}
 
 template <class Integer>
 void write_integer(std::string& out, Integer value) {

@@ -39,8 +39,7 @@ std::size_t text_size(const BasicProject<Text>& r) {
 }
 template <class Text>
 std::size_t text_size(const BasicTemplate<Text>& r) {
-  return r.id.size() + r.title.size() + r.category.size() + r.body.size() + r.created_at.size() +
-         r.updated_at.size();
+  return r.id.size() + r.title.size() + r.category.size() + r.body.size() + r.created_at.size() + r.updated_at.size();
 }
 
 // A JSON array of records, in the given order; "[]" when empty.

@@ -29,8 +29,8 @@ class Status {
 template <class T>
 class Result {
  public:
-  Result(T value) : state_(std::move(value)) {}  // NOLINT: implicit by design
-  Result(Error error) : state_(std::move(error)) {}  // NOLINT: implicit by design
+  Result(T value) : state_(std::move(value)) {}                 // NOLINT: implicit by design
+  Result(Error error) : state_(std::move(error)) {}             // NOLINT: implicit by design
   Result(Status status) : state_(Error{status.take_text()}) {}  // REQUIRES: !status.ok()
   bool ok() const { return state_.index() == 0; }
   T& value() { return std::get<0>(state_); }

@@ -7,19 +7,28 @@ namespace {
 
 const char* storage_class_name(int storage_class) {
   switch (storage_class) {
-    case SQLITE_INTEGER: return "Integer";
-    case SQLITE_FLOAT: return "Real";
-    case SQLITE_TEXT: return "Text";
-    case SQLITE_BLOB: return "Blob";
-    default: return "Null";
+    case SQLITE_INTEGER:
+      return "Integer";
+    case SQLITE_FLOAT:
+      return "Real";
+    case SQLITE_TEXT:
+      return "Text";
+    case SQLITE_BLOB:
+      return "Blob";
+    default:
+      return "Null";
   }
 }
 
-bool is_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool is_continuation(unsigned char byte) {
+  return (byte & 0xC0) == 0x80;
+}
 
 }  // namespace
 
-std::string error_to_text(sqlite3* connection) { return sqlite3_errmsg(connection); }
+std::string error_to_text(sqlite3* connection) {
+  return sqlite3_errmsg(connection);
+}
 
 std::optional<std::string> utf8_fault(std::string_view bytes) {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -45,19 +54,26 @@ std::optional<std::string> utf8_fault(std::string_view bytes) {
       continue;
     }
     int width = 0;
-    if (first >= 0xC2 && first <= 0xDF) width = 2;
-    else if (first >= 0xE0 && first <= 0xEF) width = 3;
-    else if (first >= 0xF0 && first <= 0xF4) width = 4;
+    if (first >= 0xC2 && first <= 0xDF)
+      width = 2;
+    else if (first >= 0xE0 && first <= 0xEF)
+      width = 3;
+    else if (first >= 0xF0 && first <= 0xF4)
+      width = 4;
     if (width == 0) return invalid(1);
     if (i + 1 >= size) return incomplete();
     const unsigned char second = data[i + 1];
     bool second_ok = is_continuation(second);
     if (width == 3) {
-      if (first == 0xE0) second_ok = second >= 0xA0 && second <= 0xBF;
-      else if (first == 0xED) second_ok = second >= 0x80 && second <= 0x9F;
+      if (first == 0xE0)
+        second_ok = second >= 0xA0 && second <= 0xBF;
+      else if (first == 0xED)
+        second_ok = second >= 0x80 && second <= 0x9F;
     } else if (width == 4) {
-      if (first == 0xF0) second_ok = second >= 0x90 && second <= 0xBF;
-      else if (first == 0xF4) second_ok = second >= 0x80 && second <= 0x8F;
+      if (first == 0xF0)
+        second_ok = second >= 0x90 && second <= 0xBF;
+      else if (first == 0xF4)
+        second_ok = second >= 0x80 && second <= 0x8F;
     }
     if (!second_ok) return invalid(1);
     for (int k = 2; k < width; ++k) {
@@ -102,9 +118,12 @@ Status Statement::bind(int index, const std::optional<std::string>& text) {
 
 Result<bool> Statement::step() {
   switch (sqlite3_step(handle_)) {
-    case SQLITE_ROW: return true;
-    case SQLITE_DONE: return false;
-    default: return Error{error_to_text(connection_)};
+    case SQLITE_ROW:
+      return true;
+    case SQLITE_DONE:
+      return false;
+    default:
+      return Error{error_to_text(connection_)};
   }
 }
 
@@ -121,8 +140,8 @@ bool RowReader::expect_class(int column, int storage_class) {
   const int found = sqlite3_column_type(statement_, column);
   if (found == storage_class) return true;
   const char* name = sqlite3_column_name(statement_, column);
-  status_ = Error{std::string("Invalid column type ") + storage_class_name(found) + " at index: " +
-                  std::to_string(column) + ", name: " + (name ? name : "")};
+  status_ = Error{std::string("Invalid column type ") + storage_class_name(found) +
+                  " at index: " + std::to_string(column) + ", name: " + (name ? name : "")};
   return false;
 }
 

@@ -84,7 +84,7 @@ class RowReader {
   RowReader(const Statement& statement, TextArena& texts) : statement_(statement.handle()), texts_(texts) {}
   void text(int column, std::string_view& out);
   void optional_text(int column, std::optional<std::string_view>& out);  // NULL reads as absent
-  void flag(int column, bool& out);                                        // INTEGER, true when not 0
+  void flag(int column, bool& out);                                      // INTEGER, true when not 0
   void integer(int column, std::int64_t& out);
   Status take_status() { return std::move(status_); }
 

@@ -73,9 +73,7 @@ TEST_F(StartupTest, AThreadThatCannotBeCreatedEndsTheProcessWith101) {
 
 TEST_F(StartupTest, TheApplicationIsBuiltOnlyOnTheMainThread) {
   shell::BuildResult built;
-  std::thread other([&] {
-    built = shell::Builder().build(context::generated_context(context::embedded_files()));
-  });
+  std::thread other([&] { built = shell::Builder().build(context::generated_context(context::embedded_files())); });
   other.join();
   EXPECT_EQ(built.app, nullptr);
   EXPECT_EQ(built.error, "the event loop must be created on the main thread");

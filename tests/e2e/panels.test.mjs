@@ -24,12 +24,18 @@ for (const tool of ["xdotool", "xclip", "sqlite3"]) {
 const engine = await (async () => {
   const out = path.join(mkdtempSync(path.join(tmpdir(), "korvanta-e2e-engine-")), "engine.mjs");
   execFileSync(path.join(root, "web/node_modules/.bin/esbuild"), [
-    path.join(root, "web/engine/index.ts"), "--bundle", "--format=esm", "--platform=node", "--log-level=warning", `--outfile=${out}`,
+    path.join(root, "web/engine/index.ts"),
+    "--bundle",
+    "--format=esm",
+    "--platform=node",
+    "--log-level=warning",
+    `--outfile=${out}`,
   ]);
   return import(out);
 })();
 
-const example = "Build me a portfolio website for a freelance photographer, with a gallery, an about page, and a contact form.";
+const example =
+  "Build me a portfolio website for a freelance photographer, with a gallery, an about page, and a contact form.";
 const exampleTitle = example.slice(0, 60);
 
 // ---- Page helpers ----
@@ -40,8 +46,10 @@ async function byXPath(app, xpath) {
 const lit = (text) => JSON.stringify(text);
 const button = (app, label) => byXPath(app, `//button[not(@role='tab') and normalize-space(.)=${lit(label)}]`);
 const clickButton = async (app, label) => app.click(await button(app, label));
-const clickTab = async (app, label) => app.click(await byXPath(app, `//button[@role='tab' and normalize-space(.)=${lit(label)}]`));
-const textOf = (app, css) => app.execute(`const e = document.querySelector(${lit(css)}); return e ? e.textContent : null`);
+const clickTab = async (app, label) =>
+  app.click(await byXPath(app, `//button[@role='tab' and normalize-space(.)=${lit(label)}]`));
+const textOf = (app, css) =>
+  app.execute(`const e = document.querySelector(${lit(css)}); return e ? e.textContent : null`);
 const selectedTab = (app) => textOf(app, "[role=tab][aria-selected=true]");
 const styleOf = (app, css, property) =>
   app.execute(`const e = document.querySelector(${lit(css)}); return e ? getComputedStyle(e)[${lit(property)}] : null`);
@@ -52,20 +60,30 @@ const tokenColour = (app, token) =>
 const typeInto = async (app, element, text) => app.cmd("POST", `/element/${element}/value`, { text });
 const keys = (app, ...chords) =>
   app.cmd("POST", "/actions", {
-    actions: [{ type: "key", id: "kb", actions: chords.flatMap((k) => [{ type: "keyDown", value: k }]).concat(chords.reverse().map((k) => ({ type: "keyUp", value: k }))) }],
+    actions: [
+      {
+        type: "key",
+        id: "kb",
+        actions: chords
+          .flatMap((k) => [{ type: "keyDown", value: k }])
+          .concat(chords.reverse().map((k) => ({ type: "keyUp", value: k }))),
+      },
+    ],
   });
 
 // ---- Store helpers ----
 const dbFile = (home) => path.join(home.data, "com.quorvel.app", "quorvel.sqlite3");
 const sql = (home, query) => execFileSync("sqlite3", [dbFile(home), query], { encoding: "utf8" }).replace(/\n$/, "");
-const newestCompile = (home) => sql(home, "SELECT compiled_json FROM compiles ORDER BY created_at DESC, rowid DESC LIMIT 1");
+const newestCompile = (home) =>
+  sql(home, "SELECT compiled_json FROM compiles ORDER BY created_at DESC, rowid DESC LIMIT 1");
 const messages = (home) => {
   const text = sql(home, "SELECT value FROM settings WHERE key = 'notifications_v1'");
   return text ? JSON.parse(text).map((n) => n.message) : [];
 };
 
 // ---- The X side: GTK's file dialogs and the clipboard ----
-const xdotool = (...args) => execFileSync("xdotool", args, { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] }).trim();
+const xdotool = (...args) =>
+  execFileSync("xdotool", args, { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] }).trim();
 const visibleWindows = () => {
   try {
     return xdotool("search", "--onlyvisible", "--name", "").split("\n").filter(Boolean);
@@ -99,11 +117,15 @@ async function answerDialog(app, open, answer) {
   await app.waitFor(async () => !visibleWindows().includes(dialog), "the file dialog to close");
 }
 
-const readClipboard = () => execFileSync("xclip", ["-o", "-selection", "clipboard", "-t", "UTF8_STRING"], { encoding: "utf8", timeout: 5000 });
+const readClipboard = () =>
+  execFileSync("xclip", ["-o", "-selection", "clipboard", "-t", "UTF8_STRING"], { encoding: "utf8", timeout: 5000 });
 
 // ---- Flows ----
 async function openStudio(app) {
-  await app.waitFor(async () => (await app.execute("return document.body.textContent")).includes("Korvanta, in brief"), "the welcome overlay");
+  await app.waitFor(
+    async () => (await app.execute("return document.body.textContent")).includes("Korvanta, in brief"),
+    "the welcome overlay",
+  );
   await clickButton(app, "Got it");
   await clickButton(app, "Diroda Duzaru");
 }
@@ -113,15 +135,24 @@ async function compileExample(app, home) {
   const before = Number(sql(home, "SELECT count(*) FROM compiles"));
   await clickButton(app, "Compile");
   await app.waitFor(async () => (await selectedTab(app)) === "Preview", "the compile to open the Preview");
-  await app.waitFor(async () => Number(sql(home, "SELECT count(*) FROM compiles")) === before + 1, "the compile to be stored");
+  await app.waitFor(
+    async () => Number(sql(home, "SELECT count(*) FROM compiles")) === before + 1,
+    "the compile to be stored",
+  );
 }
 
 async function chooseTarget(app, value) {
   await app.click(await byXPath(app, `//select[@aria-label='Output target profile']/option[@value=${lit(value)}]`));
-  await app.waitFor(async () => (await app.execute("return document.querySelector('select[aria-label=\"Output target profile\"]').value")) === value, "the target");
+  await app.waitFor(
+    async () =>
+      (await app.execute("return document.querySelector('select[aria-label=\"Output target profile\"]').value")) ===
+      value,
+    "the target",
+  );
 }
 
-const waitStatus = (app, text) => app.waitFor(async () => (await textOf(app, ".qx-export-status")) === text, `the status ${lit(text)}`);
+const waitStatus = (app, text) =>
+  app.waitFor(async () => (await textOf(app, ".qx-export-status")) === text, `the status ${lit(text)}`);
 
 const storedOrder = (home) => {
   const text = sql(home, "SELECT value FROM settings WHERE key = 'architecture_group_order'");
@@ -138,14 +169,22 @@ test("answer an open question and recompile with it", { timeout: 120000 }, async
     // The page's own sheets, in their real order: the score tip keeps its line breaks, and the open
     // questions' title takes the accent colour over the shared label grey.
     assert.equal(await styleOf(app, ".qx-score-bubble", "whiteSpace"), "pre-line");
-    assert.equal(await styleOf(app, ".qx-decisions .qx-label.qx-accent", "color"), await tokenColour(app, "--qx-burgundy"));
+    assert.equal(
+      await styleOf(app, ".qx-decisions .qx-label.qx-accent", "color"),
+      await tokenColour(app, "--qx-burgundy"),
+    );
 
     // The Compile tab after the run: every bucket and stage done; one bucket opened in the inspector.
     await clickTab(app, "Compile");
-    const states = await app.execute("return [...document.querySelectorAll('.qx-step, .qx-bucket')].map((s) => s.dataset.state)");
+    const states = await app.execute(
+      "return [...document.querySelectorAll('.qx-step, .qx-bucket')].map((s) => s.dataset.state)",
+    );
     assert.ok(states.length === 15 + 8 && states.every((s) => s === "done"), `every stage done: ${states}`);
     await app.click(await byXPath(app, "//button[@data-bucket='specialistPasses']"));
-    await app.waitFor(async () => (await textOf(app, ".qx-inspector .qx-label")) === "Specialist Passes — what ran", "the inspector");
+    await app.waitFor(
+      async () => (await textOf(app, ".qx-inspector .qx-label")) === "Specialist Passes — what ran",
+      "the inspector",
+    );
     assert.equal(await app.execute("return document.querySelectorAll('.qx-inspector-stage').length"), 7);
     await app.screenshot("panels-compile-tab");
     await clickTab(app, "Preview");
@@ -155,31 +194,52 @@ test("answer an open question and recompile with it", { timeout: 120000 }, async
     assert.ok(question, "an architect compile of the example has open questions");
     const field = await byXPath(app, `//input[@aria-label=${lit(`Answer: ${question.text}`)}]`);
     await typeInto(app, field, "Art buyers and gallery owners");
-    await app.click(await byXPath(app, `//input[@aria-label=${lit(`Answer: ${question.text}`)}]/following-sibling::button`));
+    await app.click(
+      await byXPath(app, `//input[@aria-label=${lit(`Answer: ${question.text}`)}]/following-sibling::button`),
+    );
 
     // The answer is stored as a new version, and the question waits for the recompile.
     await app.waitFor(async () => Number(sql(home, "SELECT count(*) FROM compiles")) === 2, "the answered compile");
     const answered = engine.parseJson(newestCompile(home));
     assert.deepEqual(answered.userRequirements.at(-1), {
-      text: "Art buyers and gallery owners", kind: "user", source: "user-answered-question", confidence: 1,
-      evidence: [question.text], status: "accepted",
+      text: "Art buyers and gallery owners",
+      kind: "user",
+      source: "user-answered-question",
+      confidence: 1,
+      evidence: [question.text],
+      status: "accepted",
     });
     await button(app, "Confirm & Recompile (1 answered)");
     await app.screenshot("panels-decisions");
 
     await clickButton(app, "Confirm & Recompile (1 answered)");
-    await app.waitFor(async () => messages(home)[0] === "Recompiled with your answers applied.", "the recompile's notification");
+    await app.waitFor(
+      async () => messages(home)[0] === "Recompiled with your answers applied.",
+      "the recompile's notification",
+    );
     assert.equal(Number(sql(home, "SELECT count(*) FROM compiles")), 3);
     const recompiled = engine.parseJson(newestCompile(home));
     assert.ok(recompiled.userRequirements.some((i) => i.text === "Art buyers and gallery owners"));
     assert.ok(!recompiled.assumptions.some((i) => i.text === question.text), "the answered question is gone");
     assert.equal(recompiled.domainScores, undefined);
-    await app.waitFor(async () => (await button(app, "Confirm & Recompile (1 answered)").then(() => false, () => true)), "the answered group to go");
+    await app.waitFor(
+      async () =>
+        await button(app, "Confirm & Recompile (1 answered)").then(
+          () => false,
+          () => true,
+        ),
+      "the answered group to go",
+    );
 
     // The recompile ran 11 stages; under the architect names every stage and bucket is done once it ended.
     await clickTab(app, "Compile");
-    const after = await app.execute("return [...document.querySelectorAll('.qx-step, .qx-bucket')].map((s) => s.dataset.state)");
-    assert.ok(after.length === 15 + 8 && after.every((s) => s === "done"), `every stage done after the recompile: ${after}`);
+    const after = await app.execute(
+      "return [...document.querySelectorAll('.qx-step, .qx-bucket')].map((s) => s.dataset.state)",
+    );
+    assert.ok(
+      after.length === 15 + 8 && after.every((s) => s === "done"),
+      `every stage done after the recompile: ${after}`,
+    );
   } finally {
     await app.quit();
   }
@@ -236,16 +296,32 @@ test("reorder the sections and the Markdown follows", { timeout: 120000 }, async
     const record = engine.parseJson(newestCompile(home));
 
     await clickTab(app, "Structure");
-    const rows = async () => app.execute("return [...document.querySelectorAll('.qx-section-row')].map((r) => r.dataset.section)");
+    const rows = async () =>
+      app.execute("return [...document.querySelectorAll('.qx-section-row')].map((r) => r.dataset.section)");
     assert.deepEqual(await rows(), [...engine.defaultSectionOrder]);
     await dragRow(app, "requirements", "objective");
-    const expected = ["requirements", "objective", "role", "context", "constraints", "process", "examples", "outputFormat", "evaluation"];
+    const expected = [
+      "requirements",
+      "objective",
+      "role",
+      "context",
+      "constraints",
+      "process",
+      "examples",
+      "outputFormat",
+      "evaluation",
+    ];
     await app.waitFor(async () => JSON.stringify(await rows()) === JSON.stringify(expected), "the new order on screen");
-    await app.waitFor(async () => JSON.stringify(storedOrder(home)) === JSON.stringify(expected), "the order to be stored");
+    await app.waitFor(
+      async () => JSON.stringify(storedOrder(home)) === JSON.stringify(expected),
+      "the order to be stored",
+    );
     await app.screenshot("panels-structure");
 
     await clickTab(app, "Preview");
-    const sections = await app.execute("return [...document.querySelectorAll('.qx-compiled-section')].filter((s) => s.childElementCount > 0).map((s) => s.dataset.section)");
+    const sections = await app.execute(
+      "return [...document.querySelectorAll('.qx-compiled-section')].filter((s) => s.childElementCount > 0).map((s) => s.dataset.section)",
+    );
     assert.deepEqual(sections, ["requirements", "objective", "constraints", "process"]);
     await clickButton(app, "Copy Markdown");
     await waitStatus(app, "Copied to clipboard.");
@@ -297,8 +373,12 @@ test("import a compiled .json and a .md text", { timeout: 120000 }, async () => 
   // A compile of another text, in the export form, with a key of its own that must survive the import.
   const compiled = engine.runQuickPipeline("Design a 2D platformer with three levels and a boss fight.").compiled;
   compiled.constraints.push({
-    text: "Three levels clash with the boss fight", kind: "recommendation", source: "conflict-engine", confidence: 0.6,
-    evidence: [], status: "pending",
+    text: "Three levels clash with the boss fight",
+    kind: "recommendation",
+    source: "conflict-engine",
+    confidence: 0.6,
+    evidence: [],
+    status: "pending",
   });
   // (Written by hand at the end: an integer-like key would come first in a plain object.)
   const exported = engine.toExportJson(compiled).replace(/\n}$/, ',\n  "2": "kept"\n}');
@@ -316,7 +396,10 @@ test("import a compiled .json and a .md text", { timeout: 120000 }, async () => 
 
     await openImport();
     await answerDialog(app, () => clickButton(app, "Choose file…"), path.join(dir, "game.JSON"));
-    await app.waitFor(async () => messages(home)[0]?.endsWith("as a compiled prompt."), "the compiled import's notification");
+    await app.waitFor(
+      async () => messages(home)[0]?.endsWith("as a compiled prompt."),
+      "the compiled import's notification",
+    );
     const title = compiled.objective.slice(0, 60);
     assert.equal(messages(home)[0], `Imported "${title}" as a compiled prompt.`);
     assert.equal(sql(home, "SELECT title || '|' || raw_input FROM prompts"), `${title}|`);
@@ -327,9 +410,15 @@ test("import a compiled .json and a .md text", { timeout: 120000 }, async () => 
 
     await openImport();
     await answerDialog(app, () => clickButton(app, "Choose file…"), path.join(dir, "notes.md"));
-    await app.waitFor(async () => messages(home)[0] === "Imported a new prompt draft.", "the text import's notification");
+    await app.waitFor(
+      async () => messages(home)[0] === "Imported a new prompt draft.",
+      "the text import's notification",
+    );
     await clickTab(app, "Compose");
-    assert.equal(await app.execute("return document.querySelector('textarea').value"), "# Notes\n\nPlan a three-day trip to Lisbon.\n");
+    assert.equal(
+      await app.execute("return document.querySelector('textarea').value"),
+      "# Notes\n\nPlan a three-day trip to Lisbon.\n",
+    );
     assert.equal(sql(home, "SELECT count(*) FROM prompts"), "1");
     await app.screenshot("panels-import");
   } finally {

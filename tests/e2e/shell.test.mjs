@@ -10,7 +10,8 @@ import { binary, freshHome, installUrlHandler, withApp, xdgEnv } from "./lib/web
 
 const dbFile = (home) => path.join(home.data, "com.quorvel.app", "quorvel.sqlite3");
 
-const xdotool = (...args) => execFileSync("xdotool", args, { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] }).trim();
+const xdotool = (...args) =>
+  execFileSync("xdotool", args, { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] }).trim();
 const visibleWindows = () => {
   try {
     return xdotool("search", "--onlyvisible", "--name", "").split("\n").filter(Boolean);
@@ -50,7 +51,11 @@ describe("the bridge", () => {
         { cmd: "plugin:clipboard-manager|write_text", args: { text: "x" }, error: /not allowed/ },
         { cmd: "plugin:window|set_title", args: { value: "x" }, error: /not allowed/ },
         // Granted, but no service of this shell answers it yet: past the grant, not found.
-        { cmd: "plugin:window|internal_toggle_maximize", args: {}, error: "Command plugin:window|internal_toggle_maximize not found" },
+        {
+          cmd: "plugin:window|internal_toggle_maximize",
+          args: {},
+          error: "Command plugin:window|internal_toggle_maximize not found",
+        },
         { cmd: "plugin:app|version", args: {}, value: "0.2.0" },
         { cmd: "plugin:opener|open_url", args: { url: "file:///etc/passwd" }, error: /Not allowed to open url/ },
         { cmd: "plugin:fs|read_text_file", args: { path: "/etc/passwd" }, error: /forbidden path/ },
@@ -151,18 +156,30 @@ describe("page scripts", () => {
   test("confirm returns the answer given in the dialog; alert returns at once", () =>
     withApp("confirm-alert", async (app) => {
       // The question is a GTK dialog of the shell; without a window manager it is focused by hand.
-      for (const [keys, expected] of [["alt+y", true], ["alt+n", false], ["Escape", false]]) {
+      for (const [keys, expected] of [
+        ["alt+y", true],
+        ["alt+n", false],
+        ["Escape", false],
+      ]) {
         const before = new Set(visibleWindows());
-        await app.execute("window.__answer = 'waiting'; setTimeout(() => { window.__answer = confirm('Delete it?'); }, 0);");
+        await app.execute(
+          "window.__answer = 'waiting'; setTimeout(() => { window.__answer = confirm('Delete it?'); }, 0);",
+        );
         let question;
-        await app.waitFor(() => (question = visibleWindows().find((w) => !before.has(w))) !== undefined, "the question");
+        await app.waitFor(
+          () => (question = visibleWindows().find((w) => !before.has(w))) !== undefined,
+          "the question",
+        );
         await sleep(300);
         // The caller is held while the question is open.
         assert.equal(await app.execute("return window.__answer").catch(() => "held"), "held");
         xdotool("windowfocus", question);
         await sleep(200);
         xdotool("key", keys);
-        await app.waitFor(async () => (await app.execute("return window.__answer")) === expected, `${keys} gives ${expected}`);
+        await app.waitFor(
+          async () => (await app.execute("return window.__answer")) === expected,
+          `${keys} gives ${expected}`,
+        );
       }
       // alert goes to the dialog service's message box and does not hold the caller.
       assert.equal(await app.execute("alert('Saved.'); return 'went on';"), "went on");
@@ -204,8 +221,12 @@ describe("page scripts", () => {
           cases,
         );
         assert.match(outcome, /^korvanta:\/\/localhost\//);
-        const expected = cases.filter((c) => c[3]).map((c) => c[0]).sort();
-        const opened = () => (existsSync(record) ? readFileSync(record, "utf8").split("\n").filter(Boolean).sort() : []);
+        const expected = cases
+          .filter((c) => c[3])
+          .map((c) => c[0])
+          .sort();
+        const opened = () =>
+          existsSync(record) ? readFileSync(record, "utf8").split("\n").filter(Boolean).sort() : [];
         await app.waitFor(() => opened().length >= expected.length, "the opener");
         await sleep(500);
         assert.deepEqual(opened(), expected);
@@ -297,7 +318,9 @@ describe("start-up", () => {
     // The process behind each window named "Korvanta".
     const owners = () => {
       try {
-        return xdotool("search", "--onlyvisible", "--name", "^Korvanta$").split("\n").filter(Boolean)
+        return xdotool("search", "--onlyvisible", "--name", "^Korvanta$")
+          .split("\n")
+          .filter(Boolean)
           .map((w) => Number(xdotool("getwindowpid", w)));
       } catch {
         return [];
@@ -308,7 +331,9 @@ describe("start-up", () => {
       let seen = [];
       const deadline = Date.now() + 15000;
       while (Date.now() < deadline) {
-        seen = owners().filter((pid) => want.includes(pid)).sort();
+        seen = owners()
+          .filter((pid) => want.includes(pid))
+          .sort();
         if (seen.length >= 2) break;
         await sleep(100);
       }
@@ -347,6 +372,10 @@ describe("fatal start", () => {
     assert.equal(code, 101, run.stderr());
     assert.match(run.stderr(), /^failed to create app data dir: .+/m);
     await sleep(300);
-    assert.deepEqual(visibleWindows().filter((w) => !before.has(w)), [], "no window is left open");
+    assert.deepEqual(
+      visibleWindows().filter((w) => !before.has(w)),
+      [],
+      "no window is left open",
+    );
   });
 });

@@ -10,20 +10,24 @@ import { App, freshHome } from "./lib/webdriver.mjs";
 
 const dbFile = (home) => path.join(home.data, "com.quorvel.app", "quorvel.sqlite3");
 const sql = (home, query) => execFileSync("sqlite3", [dbFile(home), query], { encoding: "utf8" }).trim();
-const example = "Build me a portfolio website for a freelance photographer, with a gallery, an about page, and a contact form.";
+const example =
+  "Build me a portfolio website for a freelance photographer, with a gallery, an about page, and a contact form.";
 
 async function byXPath(app, xpath) {
   const found = await app.cmd("POST", "/element", { using: "xpath", value: xpath });
   return Object.values(found)[0];
 }
 // Buttons other than the studio's tabs ("Compile" is both a tab and the action).
-const button = (app, label) => byXPath(app, `//button[not(@role='tab') and normalize-space(.)=${JSON.stringify(label)}]`);
+const button = (app, label) =>
+  byXPath(app, `//button[not(@role='tab') and normalize-space(.)=${JSON.stringify(label)}]`);
 const clickButton = async (app, label) => app.click(await button(app, label));
-const clickTab = async (app, label) => app.click(await byXPath(app, `//button[@role='tab' and normalize-space(.)=${JSON.stringify(label)}]`));
+const clickTab = async (app, label) =>
+  app.click(await byXPath(app, `//button[@role='tab' and normalize-space(.)=${JSON.stringify(label)}]`));
 const pageText = (app) => app.execute("return document.body.innerText");
 const selectedTab = (app) =>
   app.execute("const t = document.querySelector('[role=tab][aria-selected=true]'); return t ? t.textContent : null");
-const unread = (app) => app.execute("const c = document.querySelector('.qx-rail-count'); return c ? Number(c.textContent) : 0");
+const unread = (app) =>
+  app.execute("const c = document.querySelector('.qx-rail-count'); return c ? Number(c.textContent) : 0");
 const editorText = (app) => app.execute("return document.querySelector('textarea').value");
 
 async function compileIn(app, modeLabel, { skipReplay = false, watchReplay = false } = {}) {
@@ -42,7 +46,16 @@ async function compileIn(app, modeLabel, { skipReplay = false, watchReplay = fal
   await clickButton(app, "Compile");
   if (skipReplay) {
     await app.cmd("POST", "/actions", {
-      actions: [{ type: "key", id: "kb", actions: [{ type: "keyDown", value: "\uE00C" }, { type: "keyUp", value: "\uE00C" }] }],
+      actions: [
+        {
+          type: "key",
+          id: "kb",
+          actions: [
+            { type: "keyDown", value: "\uE00C" },
+            { type: "keyUp", value: "\uE00C" },
+          ],
+        },
+      ],
     });
   } else if (watchReplay) {
     // The replay runs on the Compile tab with the running strip showing.
@@ -74,7 +87,13 @@ test("compose, compile in each mode, restart and reopen", { timeout: 180000 }, a
     await compileIn(app, "QUICK");
     const title = example.slice(0, 60);
     // The new prompt stands in the sidebar and holds the compile.
-    await app.waitFor(async () => (await app.execute("return [...document.querySelectorAll('.qx-prompt-title')].map((e) => e.textContent)")).includes(title), "the prompt in the sidebar");
+    await app.waitFor(
+      async () =>
+        (
+          await app.execute("return [...document.querySelectorAll('.qx-prompt-title')].map((e) => e.textContent)")
+        ).includes(title),
+      "the prompt in the sidebar",
+    );
     // MASTER replays 22 steps of 90 ms: long enough to watch.
     await compileIn(app, "MASTER", { watchReplay: true });
     const skipped = await compileIn(app, "ARCHITECT", { skipReplay: true });
@@ -83,7 +102,10 @@ test("compose, compile in each mode, restart and reopen", { timeout: 180000 }, a
 
     assert.equal(sql(home, "SELECT count(*) FROM prompts"), "1");
     assert.equal(sql(home, "SELECT title FROM prompts"), title);
-    assert.equal(sql(home, "SELECT group_concat(mode, ',') FROM (SELECT mode FROM compiles ORDER BY created_at)"), "quick,master,architect");
+    assert.equal(
+      sql(home, "SELECT group_concat(mode, ',') FROM (SELECT mode FROM compiles ORDER BY created_at)"),
+      "quick,master,architect",
+    );
     const notes = JSON.parse(sql(home, "SELECT value FROM settings WHERE key = 'notifications_v1'"));
     assert.deepEqual(
       notes.map((n) => n.message),
@@ -108,15 +130,23 @@ test("compose, compile in each mode, restart and reopen", { timeout: 180000 }, a
 
   app = await App.launch({ home });
   try {
-    await app.waitFor(async () => (await app.execute("return document.documentElement.dataset.theme")) === "light", "the light theme");
+    await app.waitFor(
+      async () => (await app.execute("return document.documentElement.dataset.theme")) === "light",
+      "the light theme",
+    );
     assert.ok(!(await pageText(app)).includes("Korvanta, in brief"), "the overlay stays dismissed");
     await clickButton(app, "Diroda Duzaru");
     const row = await byXPath(app, "//button[contains(@class,'qx-prompt-main')]");
     await app.click(row);
     await app.waitFor(async () => (await editorText(app)) === `${example} Add a blog.`, "the draft in the editor");
     // The newest compile is on display: saving it as a template is possible.
-    await app.waitFor(async () => !(await app.execute(
-      "return [...document.querySelectorAll('button')].find((b) => b.textContent === 'Save as Template').disabled")), "the newest compile");
+    await app.waitFor(
+      async () =>
+        !(await app.execute(
+          "return [...document.querySelectorAll('button')].find((b) => b.textContent === 'Save as Template').disabled",
+        )),
+      "the newest compile",
+    );
     assert.equal(await unread(app), 3);
     await clickTab(app, "Preview");
     assert.match(await pageText(app), /Compiled Prompt[\s\S]*build task in domain "web"/);
@@ -136,7 +166,10 @@ test("a stored record answered in the window keeps every key in its own order", 
   const app = await App.launch({ home });
   const reload = async () => {
     await app.execute("location.reload()");
-    await app.waitFor(async () => (await app.execute("return !!document.querySelector('textarea')")) === true, "the studio after a reload");
+    await app.waitFor(
+      async () => (await app.execute("return !!document.querySelector('textarea')")) === true,
+      "the studio after a reload",
+    );
   };
   try {
     await app.invoke("set_setting", { key: "onboarding_seen", value: "1" });
@@ -156,7 +189,10 @@ test("a stored record answered in the window keeps every key in its own order", 
     await app.invoke("save_compile", { promptId: prompt.id, mode: "architect", compiledJson: outside });
     await reload();
     await app.click(await byXPath(app, "//button[contains(@class,'qx-prompt-main')]"));
-    await app.waitFor(async () => (await app.execute("return !!document.querySelector(\"input[aria-label^='Answer: ']\")")) === true, "the open questions");
+    await app.waitFor(
+      async () => (await app.execute("return !!document.querySelector(\"input[aria-label^='Answer: ']\")")) === true,
+      "the open questions",
+    );
     const answer = await app.find("input[aria-label^='Answer: ']");
     await app.cmd("POST", `/element/${answer}/value`, { text: "A bakery\uE007" });
     await app.waitFor(() => sql(home, "SELECT count(*) FROM compiles") === "3", "the answered record to be stored");

@@ -31,7 +31,7 @@ class EchoService : public Service {
       return true;
     }
     if (command == "boom") throw std::runtime_error("handler failed");
-    if (command == "odd") throw 42;  // not a std::exception: still one answer, no crash
+    if (command == "odd") throw 42;        // not a std::exception: still one answer, no crash
     if (command == "silent") return true;  // claims the call but never answers
     return false;
   }
@@ -83,7 +83,8 @@ TEST_F(BridgeTest, RoutesEveryCallToOneAnswer) {
       {"plugin:echo|boom", false, "handler failed"},
       {"plugin:echo|odd", false, "Command plugin:echo|odd failed"},
       {"plugin:echo|silent", false, "Command plugin:echo|silent ended without an answer"},
-      {"plugin:clipboard-manager|write_text", false, "plugin:clipboard-manager|write_text not allowed on window \"main\""},
+      {"plugin:clipboard-manager|write_text", false,
+       "plugin:clipboard-manager|write_text not allowed on window \"main\""},
   };
   for (const Case& c : cases) {
     Reply r = call(c.name);

@@ -34,9 +34,11 @@ TEST(Configuration, TheShippedConfigurationReads) {
   EXPECT_TRUE(has("plugin:fs|write_text_file"));
   EXPECT_TRUE(has("plugin:window|internal_toggle_maximize"));
   EXPECT_FALSE(has("plugin:clipboard-manager|write_text"));
-  for (const std::string& name : c.capability.commands)
-    if (name.rfind("plugin:window|", 0) == 0)
+  for (const std::string& name : c.capability.commands) {
+    if (name.rfind("plugin:window|", 0) == 0) {
       EXPECT_TRUE(name.find("|is_") != std::string::npos || name.find("|set_") == std::string::npos) << name;
+    }
+  }
 }
 
 TEST(Configuration, RefusesWhatWouldNotWork) {
@@ -61,7 +63,8 @@ TEST(Configuration, RefusesWhatWouldNotWork) {
       {"a missing window size", [](json& a, json&) { a["window"].erase("width"); }, "window.width: missing"},
       {"a grant for remote pages", [](json&, json& c) { c["local"] = false; }, "capability.local"},
       {"a grant that names another window", [](json&, json& c) { c["windows"] = {"other"}; }, "capability.windows"},
-      {"a command name with a bar", [](json&, json& c) { c["commands"]["app"].push_back("a|b"); }, "not a command name"},
+      {"a command name with a bar", [](json&, json& c) { c["commands"]["app"].push_back("a|b"); },
+       "not a command name"},
       {"a command listed twice", [](json&, json& c) { c["commands"]["app"].push_back("version"); }, "listed twice"},
       {"a scope without a base", [](json&, json& c) { c["fs"]["scope"][0]["base"] = "/etc"; }, "names no base"},
   };
@@ -131,10 +134,14 @@ TEST(EmbeddedFiles, ContentTypesFollowTheExtension) {
     const char* path;
     const char* type;
   } cases[] = {
-      {"/index.html", "text/html"},           {"/assets/index-a1.js", "text/javascript"},
-      {"/assets/index-a1.css", "text/css"},   {"/korvanta.svg", "image/svg+xml"},
-      {"/ICON.PNG", "image/png"},             {"/assets/font.woff2", "font/woff2"},
-      {"/noextension", "application/octet-stream"}, {"/dir.d/file", "application/octet-stream"},
+      {"/index.html", "text/html"},
+      {"/assets/index-a1.js", "text/javascript"},
+      {"/assets/index-a1.css", "text/css"},
+      {"/korvanta.svg", "image/svg+xml"},
+      {"/ICON.PNG", "image/png"},
+      {"/assets/font.woff2", "font/woff2"},
+      {"/noextension", "application/octet-stream"},
+      {"/dir.d/file", "application/octet-stream"},
   };
   for (const Case& c : cases) EXPECT_EQ(content_type_for(c.path), c.type) << c.path;
 }

@@ -23,12 +23,12 @@ TEST(GrantCheck, AllowsExactlyTheGrantedCommandsOfItsWindow) {
       {"main", "plugin:app|version", true},
       {"main", "plugin:window|internal_toggle_maximize", true},
       {"main", "plugin:window|title", true},
-      {"main", "plugin:window|set_title", false},         // changes the window
+      {"main", "plugin:window|set_title", false},  // changes the window
       {"main", "plugin:clipboard-manager|write_text", false},
-      {"main", "plugin:app|versionx", false},              // no prefix matches
-      {"main", "plugin:fs|mkdir|x", false},                // two bars is no command
-      {"other", "plugin:app|version", false},              // granted to "main" only
-      {"main", "get_setting", false},                      // not a service command: not the grant's
+      {"main", "plugin:app|versionx", false},  // no prefix matches
+      {"main", "plugin:fs|mkdir|x", false},    // two bars is no command
+      {"other", "plugin:app|version", false},  // granted to "main" only
+      {"main", "get_setting", false},          // not a service command: not the grant's
       {"main", "", false},
   };
   for (const Case& c : cases) EXPECT_EQ(grant.allows(c.window, c.name), c.allowed) << c.window << " " << c.name;

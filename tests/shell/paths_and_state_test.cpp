@@ -19,11 +19,15 @@ TEST(AppPaths, FollowTheXdgRules) {
     std::optional<std::string> data;  // nullopt: no paths
     std::string config;
   } cases[] = {
-      {{{"XDG_DATA_HOME", "/x/data"}, {"XDG_CONFIG_HOME", "/x/cfg"}, {"XDG_CACHE_HOME", "/x/cache"}}, {}, "/x/data/id",
+      {{{"XDG_DATA_HOME", "/x/data"}, {"XDG_CONFIG_HOME", "/x/cfg"}, {"XDG_CACHE_HOME", "/x/cache"}},
+       {},
+       "/x/data/id",
        "/x/cfg/id"},
       {{{"HOME", "/home/u"}}, {}, "/home/u/.local/share/id", "/home/u/.config/id"},
       // A relative or empty base counts as unset.
-      {{{"HOME", "/home/u"}, {"XDG_DATA_HOME", "rel/data"}, {"XDG_CONFIG_HOME", ""}}, {}, "/home/u/.local/share/id",
+      {{{"HOME", "/home/u"}, {"XDG_DATA_HOME", "rel/data"}, {"XDG_CONFIG_HOME", ""}},
+       {},
+       "/home/u/.local/share/id",
        "/home/u/.config/id"},
       {{}, "/var/lib/u", "/var/lib/u/.local/share/id", "/var/lib/u/.config/id"},
       // The data folder alone is enough; a folder that cannot be named stays empty.
@@ -89,15 +93,15 @@ TEST(FsScope, AdmitsFilesAndFoldersButNothingThatEscapes) {
   } cases[] = {
       {dir.path / "app", true},
       {dir.path / "app/", true},
-      {dir.path / "app/sub/new/file.md", true},   // below, not yet existing
-      {dir.path / "app/../outside/x", false},     // climbs out
-      {dir.path / "app/link-out/x", false},       // a link that leads out
-      {dir.path / "apple", false},                // a sibling sharing the prefix
+      {dir.path / "app/sub/new/file.md", true},  // below, not yet existing
+      {dir.path / "app/../outside/x", false},    // climbs out
+      {dir.path / "app/link-out/x", false},      // a link that leads out
+      {dir.path / "apple", false},               // a sibling sharing the prefix
       {dir.path / "picked/one.txt", true},
-      {dir.path / "picked/two.txt", false},       // only the one file was picked
+      {dir.path / "picked/two.txt", false},  // only the one file was picked
       {dir.path / "shallow", true},
-      {dir.path / "shallow/child", false},        // not recursive
-      {"app/sub", false},                         // relative
+      {dir.path / "shallow/child", false},  // not recursive
+      {"app/sub", false},                   // relative
       {"", false},
   };
   for (const Case& c : cases) EXPECT_EQ(scope.permits(c.path), c.permitted) << c.path;

@@ -68,9 +68,15 @@ TEST_F(ServiceFixture, OpenerOpensOnlyTheFourKindsOfAddress) {
     const char* url;
     bool opened;
   } cases[] = {
-      {"https://example.com/a", true}, {"HTTP://example.com", true},  {"mailto:a@b.c", true},
-      {"tel:+4912345", true},          {"file:///etc/passwd", false}, {"javascript:alert(1)", false},
-      {"https://a b", false},          {"ftp://x", false},            {"", false},
+      {"https://example.com/a", true},
+      {"HTTP://example.com", true},
+      {"mailto:a@b.c", true},
+      {"tel:+4912345", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"https://a b", false},
+      {"ftp://x", false},
+      {"", false},
   };
   for (const Case& c : cases) {
     platform_.opened.clear();
@@ -137,9 +143,10 @@ TEST_F(ServiceFixture, DialogPicksWidenTheFileSystemScope) {
   EXPECT_FALSE(call(*fs, "read_text_file", Json{{"path", picked_file.string()}}).ok);
 
   platform_.next_open_pick = {picked_file.string()};
-  Reply open = call(*dialog, "open",
-                    Json{{"options", {{"multiple", false}, {"filters", {{{"name", "Prompt files"},
-                                                                         {"extensions", {"txt", "md"}}}}}}}});
+  Reply open =
+      call(*dialog, "open",
+           Json{{"options",
+                 {{"multiple", false}, {"filters", {{{"name", "Prompt files"}, {"extensions", {"txt", "md"}}}}}}}});
   EXPECT_EQ(open.text, Json(picked_file.string()).dump());
   ASSERT_EQ(platform_.last_open.filters.size(), 1u);
   EXPECT_EQ(platform_.last_open.filters[0].extensions, (std::vector<std::string>{"txt", "md"}));
@@ -188,11 +195,13 @@ TEST(Utf8, LossyDecodingKeepsValidTextAndReplacesTheRest) {
     std::string in, out;
   } cases[] = {
       {"plain", "plain"},
-      {"\xEF\xBB\xBF" "bom", "bom"},
+      {"\xEF\xBB\xBF"
+       "bom",
+       "bom"},
       {"caf\xC3\xA9 \xF0\x9F\x98\x80", "caf\xC3\xA9 \xF0\x9F\x98\x80"},
       {"a\xFFz", "a\xEF\xBF\xBDz"},
-      {"cut \xE2\x82", "cut \xEF\xBF\xBD"},               // a sequence cut short at the end
-      {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},            // overlong form
+      {"cut \xE2\x82", "cut \xEF\xBF\xBD"},                      // a sequence cut short at the end
+      {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // overlong form
       {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
   };
   for (const Case& c : cases) EXPECT_EQ(decode_utf8_lossy(c.in), c.out) << c.in;

@@ -9,11 +9,13 @@ namespace {
 using nlohmann::json;
 
 json good_prompt() {
-  return json{{"id", "p"},        {"title", "t"},         {"raw_input", "r"}, {"created_at", "c"},
+  return json{{"id", "p"},           {"title", "t"},      {"raw_input", "r"},  {"created_at", "c"},
               {"is_favorite", true}, {"project_id", "j"}, {"updated_at", "u"}, {"deleted", false}};
 }
 
-json good_prompt_array() { return json::array({"p", "t", "r", "c", true, "j", "u", false}); }
+json good_prompt_array() {
+  return json::array({"p", "t", "r", "c", true, "j", "u", false});
+}
 
 json with(json value, const std::string& key, json field) {
   value[key] = std::move(field);
@@ -77,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "invalid type: sequence, expected a string"},
         RefusedPrompt{"quoted_string", with(good_prompt(), "deleted", "a\"b\\"),
                       "invalid type: string \"a\\\"b\\\\\", expected a boolean"},
-        RefusedPrompt{"null_text", with(good_prompt(), "created_at", nullptr),
-                      "invalid type: null, expected a string"},
+        RefusedPrompt{"null_text", with(good_prompt(), "created_at", nullptr), "invalid type: null, expected a string"},
         RefusedPrompt{"empty_array", json::array(), "invalid length 0, expected struct Prompt with 8 elements"},
         RefusedPrompt{"seven", json::array({"p", "t", "r", "c", true, nullptr, "u"}),
                       "invalid length 7, expected struct Prompt with 8 elements"},
@@ -119,7 +120,6 @@ TEST(PromptReading, ProjectMissingOrNullIsNoneAndUnknownKeysArePassedOver) {
   EXPECT_EQ(empty_texts.value().project_id, std::optional<std::string>(""));
 }
 
-
 TEST(OtherRecords, ReadWithTheirOwnShapes) {
   auto reason = [](auto read) { return read.ok() ? std::string() : read.error().text; };
   const json compile{{"id", "c"}, {"prompt_id", "p"}, {"mode", "m"}, {"compiled_json", "{}"}, {"created_at", "t"}};
@@ -131,8 +131,8 @@ TEST(OtherRecords, ReadWithTheirOwnShapes) {
             "invalid type: map, expected a string");
   EXPECT_EQ(reason(read_record<Compile>(nullptr)), "invalid type: null, expected struct Compile");
 
-  const json project{{"id", "j"}, {"name", "n"}, {"description", ""}, {"created_at", "c"}, {"updated_at", "u"},
-                     {"deleted", true}};
+  const json project{{"id", "j"},         {"name", "n"},       {"description", ""},
+                     {"created_at", "c"}, {"updated_at", "u"}, {"deleted", true}};
   EXPECT_EQ(reason(read_record<Project>(project)), "");
   EXPECT_EQ(reason(read_record<Project>(without(project, "description"))), "missing field `description`");
   EXPECT_EQ(reason(read_record<Project>(json::array({"j", "n", "d", "c", "u"}))),
@@ -140,7 +140,7 @@ TEST(OtherRecords, ReadWithTheirOwnShapes) {
   EXPECT_EQ(reason(read_record<Project>(json::array({"j", "n", "d", "c", "u", true, "x"}))),
             "invalid length 7, expected fewer elements in array");
 
-  const json templ{{"id", "t"}, {"title", "x"}, {"category", "g"}, {"body", "b"}, {"is_favorite", false},
+  const json templ{{"id", "t"},         {"title", "x"},      {"category", "g"}, {"body", "b"}, {"is_favorite", false},
                    {"created_at", "c"}, {"updated_at", "u"}, {"deleted", false}};
   EXPECT_EQ(reason(read_record<Template>(templ)), "");
   // body comes first in key order, before category

@@ -16,21 +16,22 @@ struct StampCase {
 
 class TimeStamps : public ::testing::TestWithParam<StampCase> {};
 
-TEST_P(TimeStamps, FormatsAsRfc3339WithOffset) { EXPECT_EQ(format_time_stamp(GetParam().time), GetParam().text); }
+TEST_P(TimeStamps, FormatsAsRfc3339WithOffset) {
+  EXPECT_EQ(format_time_stamp(GetParam().time), GetParam().text);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Fractions, TimeStamps,
-    ::testing::Values(StampCase{{1740820500, 0}, "2025-03-01T09:15:00+00:00"},
-                      StampCase{{1740820500, 250'000'000}, "2025-03-01T09:15:00.250+00:00"},
-                      StampCase{{1740820500, 123'456'700}, "2025-03-01T09:15:00.123456700+00:00"},
-                      StampCase{{1740820500, 123'456'000}, "2025-03-01T09:15:00.123456+00:00"},
-                      StampCase{{1740820500, 1'000}, "2025-03-01T09:15:00.000001+00:00"},
-                      StampCase{{1740820500, 1}, "2025-03-01T09:15:00.000000001+00:00"},
-                      StampCase{{1740820500, 999'999'999}, "2025-03-01T09:15:00.999999999+00:00"},
-                      StampCase{{0, 0}, "1970-01-01T00:00:00+00:00"},
-                      StampCase{{951782400, 0}, "2000-02-29T00:00:00+00:00"},
-                      StampCase{{4102444799, 0}, "2099-12-31T23:59:59+00:00"},
-                      StampCase{{-1, 500'000'000}, "1969-12-31T23:59:59.500+00:00"}));
+INSTANTIATE_TEST_SUITE_P(Fractions, TimeStamps,
+                         ::testing::Values(StampCase{{1740820500, 0}, "2025-03-01T09:15:00+00:00"},
+                                           StampCase{{1740820500, 250'000'000}, "2025-03-01T09:15:00.250+00:00"},
+                                           StampCase{{1740820500, 123'456'700}, "2025-03-01T09:15:00.123456700+00:00"},
+                                           StampCase{{1740820500, 123'456'000}, "2025-03-01T09:15:00.123456+00:00"},
+                                           StampCase{{1740820500, 1'000}, "2025-03-01T09:15:00.000001+00:00"},
+                                           StampCase{{1740820500, 1}, "2025-03-01T09:15:00.000000001+00:00"},
+                                           StampCase{{1740820500, 999'999'999}, "2025-03-01T09:15:00.999999999+00:00"},
+                                           StampCase{{0, 0}, "1970-01-01T00:00:00+00:00"},
+                                           StampCase{{951782400, 0}, "2000-02-29T00:00:00+00:00"},
+                                           StampCase{{4102444799, 0}, "2099-12-31T23:59:59+00:00"},
+                                           StampCase{{-1, 500'000'000}, "1969-12-31T23:59:59.500+00:00"}));
 
 TEST(TimeStamps, SystemClockGivesTodayInUtc) {
   const std::string stamp = format_time_stamp(SystemClock().now());

@@ -35,8 +35,13 @@ class Commands : public StoreTest {
 TEST_F(Commands, CreatePromptAnswersTheStoredRecord) {
   const json prompt = ok("create_prompt", {{"title", ""}, {"rawInput", ""}});
   EXPECT_TRUE(std::regex_match(prompt["id"].get<std::string>(), kUuid));
-  EXPECT_EQ(prompt, (json{{"id", prompt["id"]}, {"title", ""}, {"raw_input", ""}, {"created_at", stamp(0)},
-                          {"is_favorite", false}, {"project_id", nullptr}, {"updated_at", stamp(0)},
+  EXPECT_EQ(prompt, (json{{"id", prompt["id"]},
+                          {"title", ""},
+                          {"raw_input", ""},
+                          {"created_at", stamp(0)},
+                          {"is_favorite", false},
+                          {"project_id", nullptr},
+                          {"updated_at", stamp(0)},
                           {"deleted", false}}));
   EXPECT_EQ(ok("list_prompts"), json::array({prompt}));
   EXPECT_EQ(rows("SELECT title, raw_input, is_favorite, project_id IS NULL, deleted FROM prompts"),
@@ -68,13 +73,13 @@ TEST_F(Commands, EmptyOrAllDeletedTablesListAsEmptyArrays) {
 }
 
 TEST_F(Commands, OneFieldChangesRefreshUpdatedAtAndNothingElse) {
-  const std::string id = new_prompt();  // tick 0
-  ok("rename_prompt", {{"id", id}, {"newTitle", "renamed"}});             // tick 1
+  const std::string id = new_prompt();                         // tick 0
+  ok("rename_prompt", {{"id", id}, {"newTitle", "renamed"}});  // tick 1
   EXPECT_EQ(value("SELECT title || '|' || updated_at || '|' || created_at FROM prompts"),
             "renamed|" + stamp(1) + "|" + stamp(0));
-  ok("set_favorite", {{"id", id}, {"isFavorite", true}});                 // tick 2
+  ok("set_favorite", {{"id", id}, {"isFavorite", true}});  // tick 2
   EXPECT_EQ(value("SELECT is_favorite || '|' || updated_at FROM prompts"), "1|" + stamp(2));
-  ok("set_favorite", {{"id", id}, {"isFavorite", false}});                // tick 3
+  ok("set_favorite", {{"id", id}, {"isFavorite", false}});  // tick 3
   EXPECT_EQ(value("SELECT is_favorite FROM prompts"), "0");
   ok("set_prompt_project", {{"id", id}, {"projectId", "no-such-project"}});  // tick 4
   EXPECT_EQ(value("SELECT project_id || '|' || updated_at FROM prompts"), "no-such-project|" + stamp(4));
@@ -91,8 +96,9 @@ TEST_F(Commands, ChangesOfAnUnknownIdAnswerNullAndChangeNothing) {
   new_prompt();
   new_project();
   new_template();
-  const auto before = rows("SELECT * FROM prompts UNION ALL SELECT *, '', '' FROM projects UNION ALL "
-                           "SELECT * FROM templates");
+  const auto before = rows(
+      "SELECT * FROM prompts UNION ALL SELECT *, '', '' FROM projects UNION ALL "
+      "SELECT * FROM templates");
   const json calls = {{"rename_prompt", {{"id", "x"}, {"newTitle", "n"}}},
                       {"set_favorite", {{"id", "x"}, {"isFavorite", true}}},
                       {"set_prompt_project", {{"id", "x"}, {"projectId", "p"}}},
@@ -111,8 +117,7 @@ TEST_F(Commands, DeletedRowsStayDeletedWhenChangedAgain) {
   ok("delete_prompt", {{"id", prompt}});
   ok("rename_prompt", {{"id", prompt}, {"newTitle", "still deleted"}});
   ok("delete_prompt", {{"id", prompt}});
-  EXPECT_EQ(value("SELECT title || '|' || deleted || '|' || updated_at FROM prompts"),
-            "still deleted|1|" + stamp(3));
+  EXPECT_EQ(value("SELECT title || '|' || deleted || '|' || updated_at FROM prompts"), "still deleted|1|" + stamp(3));
   EXPECT_EQ(ok("list_prompts"), json::array());
 }
 
@@ -134,7 +139,10 @@ TEST_F(Commands, CompilesAreStoredAsSentAndListedNewestFirst) {
   const json first = ok("save_compile", {{"promptId", id}, {"mode", "quick"}, {"compiledJson", body}});
   const json second = ok("save_compile", {{"promptId", id}, {"mode", "not-a-mode"}, {"compiledJson", ""}});
   EXPECT_TRUE(std::regex_match(first["id"].get<std::string>(), kUuid));
-  EXPECT_EQ(first, (json{{"id", first["id"]}, {"prompt_id", id}, {"mode", "quick"}, {"compiled_json", body},
+  EXPECT_EQ(first, (json{{"id", first["id"]},
+                         {"prompt_id", id},
+                         {"mode", "quick"},
+                         {"compiled_json", body},
                          {"created_at", stamp(1)}}));
   EXPECT_EQ(ok("list_compiles", {{"promptId", id}}), json::array({second, first}));
   EXPECT_EQ(ok("get_compile", {{"id", first["id"]}}), first);
@@ -172,10 +180,14 @@ TEST_F(Commands, SettingsAreExactTextsPerExactKey) {
 
 TEST_F(Commands, ProjectsRenameTogetherAndDeleteDetachesPrompts) {
   const json project = ok("create_project", {{"name", ""}, {"description", ""}});  // tick 0
-  EXPECT_EQ(project, (json{{"id", project["id"]}, {"name", ""}, {"description", ""}, {"created_at", stamp(0)},
-                           {"updated_at", stamp(0)}, {"deleted", false}}));
+  EXPECT_EQ(project, (json{{"id", project["id"]},
+                           {"name", ""},
+                           {"description", ""},
+                           {"created_at", stamp(0)},
+                           {"updated_at", stamp(0)},
+                           {"deleted", false}}));
   const std::string id = project["id"];
-  EXPECT_NE(new_project(""), id);  // same name, another row
+  EXPECT_NE(new_project(""), id);                                           // same name, another row
   ok("rename_project", {{"id", id}, {"name", "N"}, {"description", "D"}});  // tick 2
   EXPECT_EQ(value("SELECT name || description || '|' || updated_at FROM projects WHERE id = '" + id + "'"),
             "ND|" + stamp(2));
@@ -201,8 +213,13 @@ TEST_F(Commands, ProjectsRenameTogetherAndDeleteDetachesPrompts) {
 
 TEST_F(Commands, TemplatesKeepEmptyCategoryAndFavouriteFlagOnDelete) {
   const json created = ok("create_template", {{"title", ""}, {"category", ""}, {"body", ""}});
-  EXPECT_EQ(created, (json{{"id", created["id"]}, {"title", ""}, {"category", ""}, {"body", ""},
-                           {"is_favorite", false}, {"created_at", stamp(0)}, {"updated_at", stamp(0)},
+  EXPECT_EQ(created, (json{{"id", created["id"]},
+                           {"title", ""},
+                           {"category", ""},
+                           {"body", ""},
+                           {"is_favorite", false},
+                           {"created_at", stamp(0)},
+                           {"updated_at", stamp(0)},
                            {"deleted", false}}));
   const std::string id = created["id"];
   ok("set_template_favorite", {{"id", id}, {"isFavorite", true}});
@@ -222,11 +239,20 @@ TEST_F(Commands, StorageInfoCountsLiveRowsAndEveryCompile) {
   const std::string gone = new_prompt();
   ok("save_compile", {{"promptId", live}, {"mode", "quick"}, {"compiledJson", "{}"}});
   ok("save_compile", {{"promptId", gone}, {"mode", "quick"}, {"compiledJson", "{}"}});
-  ok("upsert_prompt_from_sync", {{"prompt", {{"id", "synced-deleted"}, {"title", ""}, {"raw_input", ""},
-                                             {"created_at", "c"}, {"is_favorite", false}, {"updated_at", "u"},
-                                             {"deleted", true}}}});
-  ok("insert_compile_from_sync", {{"compile", {{"id", "c-of-deleted"}, {"prompt_id", "synced-deleted"},
-                                               {"mode", "m"}, {"compiled_json", "{}"}, {"created_at", "c"}}}});
+  ok("upsert_prompt_from_sync", {{"prompt",
+                                  {{"id", "synced-deleted"},
+                                   {"title", ""},
+                                   {"raw_input", ""},
+                                   {"created_at", "c"},
+                                   {"is_favorite", false},
+                                   {"updated_at", "u"},
+                                   {"deleted", true}}}});
+  ok("insert_compile_from_sync", {{"compile",
+                                   {{"id", "c-of-deleted"},
+                                    {"prompt_id", "synced-deleted"},
+                                    {"mode", "m"},
+                                    {"compiled_json", "{}"},
+                                    {"created_at", "c"}}}});
   ok("delete_project", {{"id", new_project()}});
   new_project();
   new_template();
@@ -346,15 +372,16 @@ INSTANTIATE_TEST_SUITE_P(
                        "list_projects_for_sync", "Invalid column type Real at index: 5, name: deleted"},
         ForeignRowCase{"bad_utf8_name",
                        "INSERT INTO projects (id, name, created_at) VALUES ('z', CAST(X'41FF42' AS TEXT), '0')",
-                       "list_projects", "Conversion error from type Text at index: 1, invalid utf-8 sequence of 1 "
-                                        "bytes from index 1"},
+                       "list_projects",
+                       "Conversion error from type Text at index: 1, invalid utf-8 sequence of 1 "
+                       "bytes from index 1"},
         ForeignRowCase{"truncated_utf8_body",
                        "INSERT INTO templates (id, title, body, created_at) VALUES ('z', 't', CAST(X'41E282' AS "
                        "TEXT), '0')",
-                       "list_templates", "Conversion error from type Text at index: 3, incomplete utf-8 byte "
-                                         "sequence from index 1"},
-        ForeignRowCase{"blob_body",
-                       "INSERT INTO templates (id, title, body, created_at) VALUES ('z', 't', X'01', '0')",
+                       "list_templates",
+                       "Conversion error from type Text at index: 3, incomplete utf-8 byte "
+                       "sequence from index 1"},
+        ForeignRowCase{"blob_body", "INSERT INTO templates (id, title, body, created_at) VALUES ('z', 't', X'01', '0')",
                        "list_templates_for_sync", "Invalid column type Blob at index: 3, name: body"},
         ForeignRowCase{"integer_compile_mode",
                        "INSERT INTO prompts (id, title, raw_input, created_at) VALUES ('p', 't', 'r', '0');"
@@ -369,8 +396,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Commands, StoredFlagsOtherThanZeroReadAsTrue) {
-  exec("INSERT INTO prompts (id, title, raw_input, created_at, is_favorite, deleted) VALUES ('a', 't', 'r', '1', 2, 0);"
-       "INSERT INTO prompts (id, title, raw_input, created_at, is_favorite, deleted) VALUES ('b', 't', 'r', '0', -1, 5)");
+  exec(
+      "INSERT INTO prompts (id, title, raw_input, created_at, is_favorite, deleted) VALUES ('a', 't', 'r', '1', 2, 0);"
+      "INSERT INTO prompts (id, title, raw_input, created_at, is_favorite, deleted) VALUES ('b', 't', 'r', '0', -1, "
+      "5)");
   const json all = ok("list_prompts_for_sync");
   ASSERT_EQ(all.size(), 2u);
   EXPECT_EQ(all[0]["is_favorite"], true);

@@ -99,34 +99,43 @@ TEST_P(OlderShapes, GainMissingColumnsAndBackfillOnlyWhenAddingUpdatedAt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Migrations, OlderShapes,
-    ::testing::Values(
-        OlderShape{"oldest", "", {"p1|0|NULL|P-CREATED|0"}, {"j1|J-CREATED|0"}, {"t1|T-CREATED|0"}},
-        OlderShape{"with_is_favorite",
-                   "ALTER TABLE prompts ADD COLUMN is_favorite INTEGER NOT NULL DEFAULT 0;",
-                   {"p1|0|NULL|P-CREATED|0"}, {"j1|J-CREATED|0"}, {"t1|T-CREATED|0"}},
-        OlderShape{"with_project_id",
-                   "ALTER TABLE prompts ADD COLUMN is_favorite INTEGER NOT NULL DEFAULT 0;"
-                   "ALTER TABLE prompts ADD COLUMN project_id TEXT;",
-                   {"p1|0|NULL|P-CREATED|0"}, {"j1|J-CREATED|0"}, {"t1|T-CREATED|0"}},
-        // updated_at already there (rows hold ""): no backfill for that table, only for the others.
-        OlderShape{"prompts_with_updated_at",
-                   "ALTER TABLE prompts ADD COLUMN is_favorite INTEGER NOT NULL DEFAULT 0;"
-                   "ALTER TABLE prompts ADD COLUMN project_id TEXT;"
-                   "ALTER TABLE prompts ADD COLUMN updated_at TEXT NOT NULL DEFAULT '';",
-                   {"p1|0|NULL||0"}, {"j1|J-CREATED|0"}, {"t1|T-CREATED|0"}},
-        OlderShape{"all_with_updated_at",
-                   "ALTER TABLE prompts ADD COLUMN is_favorite INTEGER NOT NULL DEFAULT 0;"
-                   "ALTER TABLE prompts ADD COLUMN project_id TEXT;"
-                   "ALTER TABLE prompts ADD COLUMN updated_at TEXT NOT NULL DEFAULT '';"
-                   "ALTER TABLE projects ADD COLUMN updated_at TEXT NOT NULL DEFAULT '';"
-                   "ALTER TABLE templates ADD COLUMN updated_at TEXT NOT NULL DEFAULT '';",
-                   {"p1|0|NULL||0"}, {"j1||0"}, {"t1||0"}},
-        OlderShape{"prompts_with_deleted",
-                   "ALTER TABLE prompts ADD COLUMN is_favorite INTEGER NOT NULL DEFAULT 0;"
-                   "ALTER TABLE prompts ADD COLUMN project_id TEXT;"
-                   "ALTER TABLE prompts ADD COLUMN updated_at TEXT NOT NULL DEFAULT '';"
-                   "ALTER TABLE prompts ADD COLUMN deleted INTEGER NOT NULL DEFAULT 0;",
-                   {"p1|0|NULL||0"}, {"j1|J-CREATED|0"}, {"t1|T-CREATED|0"}}),
+    ::testing::Values(OlderShape{"oldest", "", {"p1|0|NULL|P-CREATED|0"}, {"j1|J-CREATED|0"}, {"t1|T-CREATED|0"}},
+                      OlderShape{"with_is_favorite",
+                                 "ALTER TABLE prompts ADD COLUMN is_favorite INTEGER NOT NULL DEFAULT 0;",
+                                 {"p1|0|NULL|P-CREATED|0"},
+                                 {"j1|J-CREATED|0"},
+                                 {"t1|T-CREATED|0"}},
+                      OlderShape{"with_project_id",
+                                 "ALTER TABLE prompts ADD COLUMN is_favorite INTEGER NOT NULL DEFAULT 0;"
+                                 "ALTER TABLE prompts ADD COLUMN project_id TEXT;",
+                                 {"p1|0|NULL|P-CREATED|0"},
+                                 {"j1|J-CREATED|0"},
+                                 {"t1|T-CREATED|0"}},
+                      // updated_at already there (rows hold ""): no backfill for that table, only for the others.
+                      OlderShape{"prompts_with_updated_at",
+                                 "ALTER TABLE prompts ADD COLUMN is_favorite INTEGER NOT NULL DEFAULT 0;"
+                                 "ALTER TABLE prompts ADD COLUMN project_id TEXT;"
+                                 "ALTER TABLE prompts ADD COLUMN updated_at TEXT NOT NULL DEFAULT '';",
+                                 {"p1|0|NULL||0"},
+                                 {"j1|J-CREATED|0"},
+                                 {"t1|T-CREATED|0"}},
+                      OlderShape{"all_with_updated_at",
+                                 "ALTER TABLE prompts ADD COLUMN is_favorite INTEGER NOT NULL DEFAULT 0;"
+                                 "ALTER TABLE prompts ADD COLUMN project_id TEXT;"
+                                 "ALTER TABLE prompts ADD COLUMN updated_at TEXT NOT NULL DEFAULT '';"
+                                 "ALTER TABLE projects ADD COLUMN updated_at TEXT NOT NULL DEFAULT '';"
+                                 "ALTER TABLE templates ADD COLUMN updated_at TEXT NOT NULL DEFAULT '';",
+                                 {"p1|0|NULL||0"},
+                                 {"j1||0"},
+                                 {"t1||0"}},
+                      OlderShape{"prompts_with_deleted",
+                                 "ALTER TABLE prompts ADD COLUMN is_favorite INTEGER NOT NULL DEFAULT 0;"
+                                 "ALTER TABLE prompts ADD COLUMN project_id TEXT;"
+                                 "ALTER TABLE prompts ADD COLUMN updated_at TEXT NOT NULL DEFAULT '';"
+                                 "ALTER TABLE prompts ADD COLUMN deleted INTEGER NOT NULL DEFAULT 0;",
+                                 {"p1|0|NULL||0"},
+                                 {"j1|J-CREATED|0"},
+                                 {"t1|T-CREATED|0"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OpenDatabase, SecondOpeningChangesNothing) {
@@ -166,23 +175,23 @@ TEST(OpenDatabase, ForeignKeysAreEnforced) {
   // Nor can a prompt row go while a compile names it.
   {
     SideConnection side(file);
-    side.exec("INSERT INTO prompts (id, title, raw_input, created_at) VALUES ('p', 't', 'r', 'c');"
-              "INSERT INTO compiles (id, prompt_id, compiled_json, created_at) VALUES ('c', 'p', '{}', 'c');");
+    side.exec(
+        "INSERT INTO prompts (id, title, raw_input, created_at) VALUES ('p', 't', 'r', 'c');"
+        "INSERT INTO compiles (id, prompt_id, compiled_json, created_at) VALUES ('c', 'p', '{}', 'c');");
   }
-  Status removed = run_locked_for_testing(*db, [](sqlite3* connection) {
-    return execute(connection, "DELETE FROM prompts WHERE id = 'p'");
-  });
+  Status removed = run_locked_for_testing(
+      *db, [](sqlite3* connection) { return execute(connection, "DELETE FROM prompts WHERE id = 'p'"); });
   EXPECT_EQ(removed.text(), "FOREIGN KEY constraint failed");
 }
 
 // Fatal paths: each arranges a file (or a path) on which one step fails.
 struct FatalCase {
   const char* name;
-  const char* message;        // the step's message, before ": <cause>"
-  const char* setup;          // SQL run on the file first ("" for none)
-  bool path_under_a_file;     // the folder to create is a regular file
-  bool file_is_not_sqlite;    // the file holds text, not a database
-  bool path_not_unicode;      // the file name is not valid UTF-8
+  const char* message;      // the step's message, before ": <cause>"
+  const char* setup;        // SQL run on the file first ("" for none)
+  bool path_under_a_file;   // the folder to create is a regular file
+  bool file_is_not_sqlite;  // the file holds text, not a database
+  bool path_not_unicode;    // the file name is not valid UTF-8
 };
 
 class FatalOpening : public ::testing::TestWithParam<FatalCase> {};
@@ -230,8 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "CREATE TABLE pragma_table_info (x);",
                   false, false, false},
         FatalCase{"deleted", "failed to run deleted migration",
-                  "CREATE VIEW templates AS SELECT 1 AS id, 2 AS created_at, 3 AS updated_at;", false, false,
-                  false}),
+                  "CREATE VIEW templates AS SELECT 1 AS id, 2 AS created_at, 3 AS updated_at;", false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OpenDatabase, NonExitingVariantReportsMessageAndCause) {

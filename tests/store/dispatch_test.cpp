@@ -11,14 +11,34 @@ namespace {
 
 using nlohmann::json;
 
-const char* const kCommands[] = {
-    "list_prompts",          "create_prompt",          "rename_prompt",           "set_favorite",
-    "set_prompt_project",    "delete_prompt",          "save_compile",            "list_compiles",
-    "get_compile",           "get_setting",            "set_setting",             "create_project",
-    "rename_project",        "list_projects",          "delete_project",          "create_template",
-    "list_templates",        "set_template_favorite",  "delete_template",         "get_storage_info",
-    "clear_local_data",      "list_prompts_for_sync",  "list_projects_for_sync",  "list_templates_for_sync",
-    "upsert_prompt_from_sync", "upsert_project_from_sync", "upsert_template_from_sync", "insert_compile_from_sync"};
+const char* const kCommands[] = {"list_prompts",
+                                 "create_prompt",
+                                 "rename_prompt",
+                                 "set_favorite",
+                                 "set_prompt_project",
+                                 "delete_prompt",
+                                 "save_compile",
+                                 "list_compiles",
+                                 "get_compile",
+                                 "get_setting",
+                                 "set_setting",
+                                 "create_project",
+                                 "rename_project",
+                                 "list_projects",
+                                 "delete_project",
+                                 "create_template",
+                                 "list_templates",
+                                 "set_template_favorite",
+                                 "delete_template",
+                                 "get_storage_info",
+                                 "clear_local_data",
+                                 "list_prompts_for_sync",
+                                 "list_projects_for_sync",
+                                 "list_templates_for_sync",
+                                 "upsert_prompt_from_sync",
+                                 "upsert_project_from_sync",
+                                 "upsert_template_from_sync",
+                                 "insert_compile_from_sync"};
 
 TEST(CommandNames, ExactlyTheTwentyEightAreCommands) {
   for (const char* name : kCommands) EXPECT_TRUE(is_store_command(name)) << name;
@@ -65,8 +85,9 @@ struct ArgumentCase {
 class ArgumentErrors : public FrameTest, public ::testing::WithParamInterface<ArgumentCase> {};
 
 TEST_P(ArgumentErrors, RefuseTheFirstKeyInOrderAndChangeNothing) {
-  const auto before = rows("SELECT * FROM prompts UNION ALL SELECT id, title, category, body, is_favorite, "
-                           "created_at, updated_at, deleted FROM templates");
+  const auto before = rows(
+      "SELECT * FROM prompts UNION ALL SELECT id, title, category, body, is_favorite, "
+      "created_at, updated_at, deleted FROM templates");
   EXPECT_EQ(err(GetParam().command, GetParam().args), GetParam().error);
   EXPECT_EQ(rows("SELECT * FROM prompts UNION ALL SELECT id, title, category, body, is_favorite, created_at, "
                  "updated_at, deleted FROM templates"),

@@ -36,14 +36,15 @@ HarnessRun run_harness(const TempDir& dir, const std::string& db_argument, const
 TEST(Harness, AnswersOneLinePerRequestWithTheStoresText) {
   TempDir dir;
   const std::string db = "--db '" + (dir.path() / "x" / "quorvel.sqlite3").string() + "'";
-  const HarnessRun run = run_harness(dir, db,
-                              "{\"cmd\":\"create_prompt\",\"args\":{\"title\":\"say \\\"hi\\\"\",\"rawInput\":\"r\"}}\n"
-                              "\n"
-                              "{\"cmd\":\"list_prompts\"}\n"
-                              "{\"cmd\":\"get_setting\",\"args\":{\"key\":\"k\"}}\n"
-                              "{\"cmd\":\"set_favorite\",\"args\":{\"id\":\"p\",\"isFavorite\":1}}\n"
-                              "{\"cmd\":\"no_such_command\"}\n"
-                              "not json\n");
+  const HarnessRun run =
+      run_harness(dir, db,
+                  "{\"cmd\":\"create_prompt\",\"args\":{\"title\":\"say \\\"hi\\\"\",\"rawInput\":\"r\"}}\n"
+                  "\n"
+                  "{\"cmd\":\"list_prompts\"}\n"
+                  "{\"cmd\":\"get_setting\",\"args\":{\"key\":\"k\"}}\n"
+                  "{\"cmd\":\"set_favorite\",\"args\":{\"id\":\"p\",\"isFavorite\":1}}\n"
+                  "{\"cmd\":\"no_such_command\"}\n"
+                  "not json\n");
   EXPECT_EQ(run.exit_code, 0) << run.err;
   ASSERT_EQ(run.out.size(), 6u);
   const auto created = nlohmann::json::parse(run.out[0]);
@@ -52,8 +53,9 @@ TEST(Harness, AnswersOneLinePerRequestWithTheStoresText) {
   const std::string record = run.out[0].substr(6, run.out[0].size() - 7);  // inside {"ok":...}
   EXPECT_EQ(run.out[1], "{\"ok\":[" + record + "]}");
   EXPECT_EQ(run.out[2], R"({"ok":null})");
-  EXPECT_EQ(run.out[3],
-            R"({"err":"invalid args `isFavorite` for command `set_favorite`: invalid type: integer `1`, expected a boolean"})");
+  EXPECT_EQ(
+      run.out[3],
+      R"({"err":"invalid args `isFavorite` for command `set_favorite`: invalid type: integer `1`, expected a boolean"})");
   EXPECT_EQ(run.out[4], R"({"err":"Command no_such_command not found"})");
   EXPECT_EQ(run.out[5], R"({"err":"request is not a JSON object"})");
 }

@@ -23,7 +23,9 @@ SideConnection::SideConnection(const std::filesystem::path& file) {
   sqlite3_busy_timeout(connection_, 5000);
 }
 
-SideConnection::~SideConnection() { sqlite3_close_v2(connection_); }
+SideConnection::~SideConnection() {
+  sqlite3_close_v2(connection_);
+}
 
 void SideConnection::exec(const std::string& sql) {
   char* message = nullptr;

@@ -10,18 +10,34 @@ namespace {
 using nlohmann::json;
 
 json prompt(const std::string& id, const std::string& updated_at, const std::string& title = "t") {
-  return {{"id", id},          {"title", title},           {"raw_input", "raw " + title}, {"created_at", "C-" + title},
-          {"is_favorite", false}, {"project_id", "proj-" + title}, {"updated_at", updated_at}, {"deleted", false}};
+  return {{"id", id},
+          {"title", title},
+          {"raw_input", "raw " + title},
+          {"created_at", "C-" + title},
+          {"is_favorite", false},
+          {"project_id", "proj-" + title},
+          {"updated_at", updated_at},
+          {"deleted", false}};
 }
 
 json project(const std::string& id, const std::string& updated_at, const std::string& name = "n") {
-  return {{"id", id},        {"name", name},         {"description", "d-" + name},
-          {"created_at", "C-" + name}, {"updated_at", updated_at}, {"deleted", false}};
+  return {{"id", id},
+          {"name", name},
+          {"description", "d-" + name},
+          {"created_at", "C-" + name},
+          {"updated_at", updated_at},
+          {"deleted", false}};
 }
 
 json template_(const std::string& id, const std::string& updated_at, const std::string& title = "t") {
-  return {{"id", id},          {"title", title},          {"category", "c-" + title}, {"body", "b-" + title},
-          {"is_favorite", false}, {"created_at", "C-" + title}, {"updated_at", updated_at}, {"deleted", false}};
+  return {{"id", id},
+          {"title", title},
+          {"category", "c-" + title},
+          {"body", "b-" + title},
+          {"is_favorite", false},
+          {"created_at", "C-" + title},
+          {"updated_at", updated_at},
+          {"deleted", false}};
 }
 
 class Sync : public StoreTest {};
@@ -91,9 +107,12 @@ TEST_F(Sync, NewerPromptReplacesRawInputAndClearsAMissingProject) {
 
 TEST_F(Sync, ArrayFormIsAcceptedToo) {
   ok("upsert_project_from_sync", {{"project", json::array({"j", "n", "d", "c", "u", false})}});
-  EXPECT_EQ(ok("list_projects_for_sync"),
-            json::array({{{"id", "j"}, {"name", "n"}, {"description", "d"}, {"created_at", "c"}, {"updated_at", "u"},
-                          {"deleted", false}}}));
+  EXPECT_EQ(ok("list_projects_for_sync"), json::array({{{"id", "j"},
+                                                        {"name", "n"},
+                                                        {"description", "d"},
+                                                        {"created_at", "c"},
+                                                        {"updated_at", "u"},
+                                                        {"deleted", false}}}));
 }
 
 TEST_F(Sync, DeletedIncomingRowsTouchNoOtherRow) {
@@ -101,8 +120,8 @@ TEST_F(Sync, DeletedIncomingRowsTouchNoOtherRow) {
   json member = prompt("p", "1");
   member["project_id"] = "j";
   ok("upsert_prompt_from_sync", {{"prompt", member}});
-  ok("insert_compile_from_sync", {{"compile", {{"id", "c"}, {"prompt_id", "p"}, {"mode", "m"},
-                                               {"compiled_json", "{}"}, {"created_at", "t"}}}});
+  ok("insert_compile_from_sync",
+     {{"compile", {{"id", "c"}, {"prompt_id", "p"}, {"mode", "m"}, {"compiled_json", "{}"}, {"created_at", "t"}}}});
   json gone = prompt("p", "2");
   gone["deleted"] = true;
   gone["project_id"] = "j";
@@ -119,8 +138,8 @@ TEST_F(Sync, DeletedIncomingRowsTouchNoOtherRow) {
 
 TEST_F(Sync, CompileIsInsertedOnlyWhenItsIdIsNew) {
   ok("upsert_prompt_from_sync", {{"prompt", prompt("p", "1")}});
-  const json compile = {{"id", "c"}, {"prompt_id", "p"}, {"mode", "quick"}, {"compiled_json", "{\"a\":1}"},
-                        {"created_at", "then"}};
+  const json compile = {
+      {"id", "c"}, {"prompt_id", "p"}, {"mode", "quick"}, {"compiled_json", "{\"a\":1}"}, {"created_at", "then"}};
   ok("insert_compile_from_sync", {{"compile", compile}});
   json different = compile;
   different["mode"] = "master";

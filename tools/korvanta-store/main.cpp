@@ -51,8 +51,7 @@ int main(int argc, char** argv) {
       continue;
     }
     const auto args = request.find("args");
-    korvanta::store::Payload payload =
-        args == request.end() ? nlohmann::json::object() : nlohmann::json(*args);
+    korvanta::store::Payload payload = args == request.end() ? nlohmann::json::object() : nlohmann::json(*args);
     const Answer answer = korvanta::store::dispatch_command(cmd->get_ref<const std::string&>(), payload, states);
     if (answer.ok) {
       std::cout << "{\"ok\":" << answer.text << "}\n" << std::flush;

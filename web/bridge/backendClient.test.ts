@@ -2,9 +2,27 @@ import { describe, expect, it, vi } from "vitest";
 import { createBackendClient, type BackendClient } from "./backendClient";
 import { bridgeMissingText, invoke } from "./invoke";
 
-const prompt = { id: "p", title: "t", raw_input: "r", created_at: "c", is_favorite: false, project_id: null, updated_at: "u", deleted: false };
+const prompt = {
+  id: "p",
+  title: "t",
+  raw_input: "r",
+  created_at: "c",
+  is_favorite: false,
+  project_id: null,
+  updated_at: "u",
+  deleted: false,
+};
 const project = { id: "j", name: "n", description: "d", created_at: "c", updated_at: "u", deleted: false };
-const template = { id: "t", title: "t", category: "c", body: "b", is_favorite: true, created_at: "c", updated_at: "u", deleted: false };
+const template = {
+  id: "t",
+  title: "t",
+  category: "c",
+  body: "b",
+  is_favorite: true,
+  created_at: "c",
+  updated_at: "u",
+  deleted: false,
+};
 const compile = { id: "c", prompt_id: "p", mode: "quick", compiled_json: "{}", created_at: "c" };
 
 // Each operation: how it is called, and the one invoke it must make.
@@ -15,7 +33,12 @@ const cases: [string, (c: BackendClient) => Promise<unknown>, string, Record<str
   ["setFavorite", (c) => c.setFavorite("p", true), "set_favorite", { id: "p", isFavorite: true }],
   ["setPromptProject", (c) => c.setPromptProject("p", null), "set_prompt_project", { id: "p", projectId: null }],
   ["deletePrompt", (c) => c.deletePrompt("p"), "delete_prompt", { id: "p" }],
-  ["saveCompile", (c) => c.saveCompile("p", "quick", "{}"), "save_compile", { promptId: "p", mode: "quick", compiledJson: "{}" }],
+  [
+    "saveCompile",
+    (c) => c.saveCompile("p", "quick", "{}"),
+    "save_compile",
+    { promptId: "p", mode: "quick", compiledJson: "{}" },
+  ],
   ["listCompiles", (c) => c.listCompiles("p"), "list_compiles", { promptId: "p" }],
   ["getCompile", (c) => c.getCompile("c"), "get_compile", { id: "c" }],
   ["getSetting", (c) => c.getSetting("k"), "get_setting", { key: "k" }],
@@ -24,9 +47,19 @@ const cases: [string, (c: BackendClient) => Promise<unknown>, string, Record<str
   ["renameProject", (c) => c.renameProject("j", "N", "D"), "rename_project", { id: "j", name: "N", description: "D" }],
   ["listProjects", (c) => c.listProjects(), "list_projects", {}],
   ["deleteProject", (c) => c.deleteProject("j"), "delete_project", { id: "j" }],
-  ["createTemplate", (c) => c.createTemplate("T", "C", "B"), "create_template", { title: "T", category: "C", body: "B" }],
+  [
+    "createTemplate",
+    (c) => c.createTemplate("T", "C", "B"),
+    "create_template",
+    { title: "T", category: "C", body: "B" },
+  ],
   ["listTemplates", (c) => c.listTemplates(), "list_templates", {}],
-  ["setTemplateFavorite", (c) => c.setTemplateFavorite("t", false), "set_template_favorite", { id: "t", isFavorite: false }],
+  [
+    "setTemplateFavorite",
+    (c) => c.setTemplateFavorite("t", false),
+    "set_template_favorite",
+    { id: "t", isFavorite: false },
+  ],
   ["deleteTemplate", (c) => c.deleteTemplate("t"), "delete_template", { id: "t" }],
   ["getStorageInfo", (c) => c.getStorageInfo(), "get_storage_info", {}],
   ["clearLocalData", (c) => c.clearLocalData(), "clear_local_data", {}],

@@ -9,7 +9,13 @@ export type {
   DomainRecord,
   TemplateComponent,
 } from "./knowledge/types";
-export { buildKeywordPattern, domainDetection, domainIdentities, domainRegistry, findDomainRecord } from "./domains/index";
+export {
+  buildKeywordPattern,
+  domainDetection,
+  domainIdentities,
+  domainRegistry,
+  findDomainRecord,
+} from "./domains/index";
 export * from "./pipeline/index";
 export * from "./output/index";
 export {

@@ -43,12 +43,19 @@ const historyButton = () => screen.getAllByRole("button", { name: "History" }).f
 const tab = (name: string) => screen.getByRole("tab", { name });
 const settingWrites = () =>
   store.calls.filter((c) => c.command === "set_setting").map((c) => [c.args.key, c.args.value] as [string, string]);
-const storedNotifications = () => JSON.parse(store.settings.get("notifications_v1") ?? "[]") as { category: string; message: string }[];
+const storedNotifications = () =>
+  JSON.parse(store.settings.get("notifications_v1") ?? "[]") as { category: string; message: string }[];
 
 function seedPrompt(title: string, raw: string): Prompt {
   const p: Prompt = {
-    id: `id-${title}`, title, raw_input: raw, created_at: `2025-01-0${store.prompts.length + 1}T00:00:00+00:00`,
-    is_favorite: false, project_id: null, updated_at: "2025-01-01T00:00:00+00:00", deleted: false,
+    id: `id-${title}`,
+    title,
+    raw_input: raw,
+    created_at: `2025-01-0${store.prompts.length + 1}T00:00:00+00:00`,
+    is_favorite: false,
+    project_id: null,
+    updated_at: "2025-01-01T00:00:00+00:00",
+    deleted: false,
   };
   store.prompts.push(p);
   return p;
@@ -58,7 +65,10 @@ describe("start-up reads", () => {
   it("applies stored settings, each by its own rule", async () => {
     store.settings.set("default_mode", "quick");
     store.settings.set("appearance_settings_v1", '{"theme":"light"}');
-    store.settings.set("notifications_v1", JSON.stringify([{ id: "1-a", category: "system", message: "m", createdAt: "t", read: false }]));
+    store.settings.set(
+      "notifications_v1",
+      JSON.stringify([{ id: "1-a", category: "system", message: "m", createdAt: "t", read: false }]),
+    );
     await mount();
     expect(screen.getByText("Raw Input · QUICK mode")).toBeTruthy();
     expect(document.documentElement.getAttribute("data-theme")).toBe("light");
@@ -125,7 +135,9 @@ describe("compilePrompt", () => {
     await flush();
     const created = store.prompts[0];
     expect(created.title).toBe("Build me a portfolio site for a photographer with a gallery,");
-    expect(created.raw_input).toBe("  Build me a portfolio site for a photographer with a gallery, an about page and more  ");
+    expect(created.raw_input).toBe(
+      "  Build me a portfolio site for a photographer with a gallery, an about page and more  ",
+    );
     expect(store.commandLog({ settings: true })).toEqual([
       "set_setting",
       "create_prompt",
@@ -144,7 +156,10 @@ describe("compilePrompt", () => {
     ]);
     expect(store.compiles[0]).toMatchObject({ prompt_id: created.id, mode: "architect" });
     expect(JSON.parse(store.compiles[0].compiled_json).userRequirements[0].text).toBe(created.raw_input);
-    expect(storedNotifications()[0]).toMatchObject({ category: "compilation", message: `Compiled "${created.title}" (ARCHITECT)` });
+    expect(storedNotifications()[0]).toMatchObject({
+      category: "compilation",
+      message: `Compiled "${created.title}" (ARCHITECT)`,
+    });
     expect(tab("Preview").getAttribute("aria-selected")).toBe("true");
     // The saver writes the compiled text back under the new prompt's key 500 ms after the re-read.
     await advance(500);
@@ -212,7 +227,13 @@ describe("compilePrompt", () => {
     fireEvent.click(button("Compile"));
     await advance(450);
     await flush();
-    expect(store.commandLog()).toEqual(["list_prompts", "list_templates", "list_compiles", "save_compile", "list_prompts"]);
+    expect(store.commandLog()).toEqual([
+      "list_prompts",
+      "list_templates",
+      "list_compiles",
+      "save_compile",
+      "list_prompts",
+    ]);
     expect(store.compiles[0]).toMatchObject({ prompt_id: p.id, mode: "quick" });
     expect(settingWrites().filter(([k]) => k.startsWith("draft"))).toEqual([[`draft_prompt_${p.id}`, ""]]);
     expect(storedNotifications()[0].message).toBe('Compiled "Plan" (QUICK)');
@@ -284,7 +305,10 @@ describe("compile failures", () => {
     fireEvent.click(tab("Compose"));
     expect(screen.getByRole("alert").textContent).toContain(genericSummary);
     expect(store.commandLog()).toEqual(["list_prompts", "list_templates"]);
-    expect(storedNotifications()[0]).toMatchObject({ category: "errors", message: "Compile failed — see the error note in Diroda Duzaru." });
+    expect(storedNotifications()[0]).toMatchObject({
+      category: "errors",
+      message: "Compile failed — see the error note in Diroda Duzaru.",
+    });
     expect(button("Save as Template").hasAttribute("disabled")).toBe(true);
     expect(button("Compile").hasAttribute("disabled")).toBe(false);
   });
@@ -346,7 +370,13 @@ describe("drafts and opening prompts", () => {
     const b = seedPrompt("B", "raw of B");
     store.settings.set(`draft_prompt_${a.id}`, "draft of A");
     store.settings.set(`draft_prompt_${b.id}`, "");
-    store.compiles.push({ id: "c1", prompt_id: b.id, mode: "quick", compiled_json: '{"domain":"web","userRequirements":[]}', created_at: "2025-02-01T00:00:00+00:00" });
+    store.compiles.push({
+      id: "c1",
+      prompt_id: b.id,
+      mode: "quick",
+      compiled_json: '{"domain":"web","userRequirements":[]}',
+      created_at: "2025-02-01T00:00:00+00:00",
+    });
     await mount();
     fireEvent.click(screen.getAllByText("A")[0]);
     await flush();
@@ -378,7 +408,13 @@ describe("drafts and opening prompts", () => {
 
   it("a compiled text that does not parse shows the error and no record", async () => {
     const a = seedPrompt("A", "raw");
-    store.compiles.push({ id: "c1", prompt_id: a.id, mode: "quick", compiled_json: "{broken", created_at: "2025-02-01T00:00:00+00:00" });
+    store.compiles.push({
+      id: "c1",
+      prompt_id: a.id,
+      mode: "quick",
+      compiled_json: "{broken",
+      created_at: "2025-02-01T00:00:00+00:00",
+    });
     await mount();
     fireEvent.click(screen.getAllByText("A")[0]);
     await flush();
@@ -413,7 +449,13 @@ describe("drafts and opening prompts", () => {
   it("drops a deleted active prompt on re-read and keeps the text for the new-prompt draft", async () => {
     seedPrompt("A", "raw of A");
     seedPrompt("B", "raw of B");
-    store.compiles.push({ id: "c1", prompt_id: "id-A", mode: "quick", compiled_json: '{"domain":"web","userRequirements":[]}', created_at: "2025-02-01T00:00:00+00:00" });
+    store.compiles.push({
+      id: "c1",
+      prompt_id: "id-A",
+      mode: "quick",
+      compiled_json: '{"domain":"web","userRequirements":[]}',
+      created_at: "2025-02-01T00:00:00+00:00",
+    });
     await mount();
     fireEvent.click(screen.getAllByText("A")[0]);
     await advance(600);
@@ -434,16 +476,36 @@ describe("confirmAndRecompile", () => {
   const answered = JSON.stringify({
     domain: "web",
     userRequirements: [
-      { text: "Yes, mobile too", kind: "user", source: "user-answered-question", confidence: 1, evidence: ["Which platform?"], status: "accepted" },
+      {
+        text: "Yes, mobile too",
+        kind: "user",
+        source: "user-answered-question",
+        confidence: 1,
+        evidence: ["Which platform?"],
+        status: "accepted",
+      },
     ],
     assumptions: [
-      { text: "Which platform?", kind: "unresolved", source: "domain:web:ambiguity-checklist:platform", confidence: 0.5, evidence: [], status: "pending" },
+      {
+        text: "Which platform?",
+        kind: "unresolved",
+        source: "domain:web:ambiguity-checklist:platform",
+        confidence: 0.5,
+        evidence: [],
+        status: "pending",
+      },
     ],
   });
 
   it("replays the reported stages, then stores under the open prompt, re-reads and notifies", async () => {
     const a = seedPrompt("A", "raw of A");
-    store.compiles.push({ id: "c1", prompt_id: a.id, mode: "architect", compiled_json: answered, created_at: "2025-02-01T00:00:00+00:00" });
+    store.compiles.push({
+      id: "c1",
+      prompt_id: a.id,
+      mode: "architect",
+      compiled_json: answered,
+      created_at: "2025-02-01T00:00:00+00:00",
+    });
     await mount();
     fireEvent.click(screen.getAllByText("A")[0]);
     await flush();
@@ -457,14 +519,29 @@ describe("confirmAndRecompile", () => {
     await flush();
     expect(store.commandLog()).toEqual(["save_compile", "list_prompts"]);
     expect(JSON.parse(store.compiles.at(-1)!.compiled_json).recompiled).toBe(true);
-    expect(storedNotifications()[0]).toMatchObject({ category: "compilation", message: "Recompiled with your answers applied." });
+    expect(storedNotifications()[0]).toMatchObject({
+      category: "compilation",
+      message: "Recompiled with your answers applied.",
+    });
   });
 
   it("stores under the prompt it started on, and leaves another prompt opened during the replay on display", async () => {
     const a = seedPrompt("A", "raw of A");
     const b = seedPrompt("B", "raw of B");
-    store.compiles.push({ id: "c1", prompt_id: a.id, mode: "architect", compiled_json: answered, created_at: "2025-02-01T00:00:00+00:00" });
-    store.compiles.push({ id: "c2", prompt_id: b.id, mode: "architect", compiled_json: '{"domain":"game"}', created_at: "2025-02-01T00:00:01+00:00" });
+    store.compiles.push({
+      id: "c1",
+      prompt_id: a.id,
+      mode: "architect",
+      compiled_json: answered,
+      created_at: "2025-02-01T00:00:00+00:00",
+    });
+    store.compiles.push({
+      id: "c2",
+      prompt_id: b.id,
+      mode: "architect",
+      compiled_json: '{"domain":"game"}',
+      created_at: "2025-02-01T00:00:01+00:00",
+    });
     await mount();
     fireEvent.click(screen.getAllByText("A")[0]);
     await flush();
@@ -481,14 +558,23 @@ describe("confirmAndRecompile", () => {
 
   it("a failing recompile shows the note and its own notification", async () => {
     const a = seedPrompt("A", "raw of A");
-    store.compiles.push({ id: "c1", prompt_id: a.id, mode: "quick", compiled_json: answered, created_at: "2025-02-01T00:00:00+00:00" });
+    store.compiles.push({
+      id: "c1",
+      prompt_id: a.id,
+      mode: "quick",
+      compiled_json: answered,
+      created_at: "2025-02-01T00:00:00+00:00",
+    });
     await mount();
     fireEvent.click(screen.getAllByText("A")[0]);
     await flush();
     engine.failWith = new Error("pass exploded");
     fireEvent.click(screen.getByRole("button", { name: /Confirm & Recompile/ }));
     await flush();
-    expect(storedNotifications()[0]).toMatchObject({ category: "errors", message: "Recompile failed — see the error note in Diroda Duzaru." });
+    expect(storedNotifications()[0]).toMatchObject({
+      category: "errors",
+      message: "Recompile failed — see the error note in Diroda Duzaru.",
+    });
     expect(store.compiles).toHaveLength(1);
     expect(screen.getByRole("alert")).toBeTruthy();
   });
@@ -501,7 +587,13 @@ describe("saveAsTemplate", () => {
   ])("titles the template with %s and keeps the body untrimmed", async (_l, promptTitle, text, title) => {
     if (promptTitle) {
       seedPrompt(promptTitle, text);
-      store.compiles.push({ id: "c1", prompt_id: `id-${promptTitle}`, mode: "quick", compiled_json: '{"domain":"game","userRequirements":[]}', created_at: "2025-02-01T00:00:00+00:00" });
+      store.compiles.push({
+        id: "c1",
+        prompt_id: `id-${promptTitle}`,
+        mode: "quick",
+        compiled_json: '{"domain":"game","userRequirements":[]}',
+        created_at: "2025-02-01T00:00:00+00:00",
+      });
     }
     await mount();
     if (promptTitle) {
@@ -549,7 +641,16 @@ describe("keyboard and overlays", () => {
   });
 
   it("a template use resets the studio and fills the editor", async () => {
-    store.templates.push({ id: "t1", title: "Starter", category: "web", body: "template body", is_favorite: false, created_at: "2025-01-01T00:00:00+00:00", updated_at: "x", deleted: false });
+    store.templates.push({
+      id: "t1",
+      title: "Starter",
+      category: "web",
+      body: "template body",
+      is_favorite: false,
+      created_at: "2025-01-01T00:00:00+00:00",
+      updated_at: "x",
+      deleted: false,
+    });
     store.settings.set("start_workspace", "home");
     await mount();
     fireEvent.keyDown(window, { key: "k", ctrlKey: true });

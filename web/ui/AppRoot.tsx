@@ -6,7 +6,13 @@ import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } fro
 import type { BackendClient } from "../bridge/backendClient";
 import type { PlatformServices } from "../bridge/platform";
 import type { CompileMode, Prompt, Template } from "../bridge/records";
-import { applyAppearance, defaultAppearance, loadAppearance, saveAppearance, type AppearanceSettings } from "./appearance";
+import {
+  applyAppearance,
+  defaultAppearance,
+  loadAppearance,
+  saveAppearance,
+  type AppearanceSettings,
+} from "./appearance";
 import { CommandPalette, type PaletteActions } from "./CommandPalette";
 import type { CompiledRecord, CompileEngine, RunState } from "./compileEngine";
 import { classifyError, type ClassifiedError } from "./errors";

@@ -7,7 +7,8 @@ import { buildPaletteItems, CommandPalette, matchPaletteItems, type PaletteActio
 import { createFakeStore, type FakeStore } from "./testing/fakeStore";
 import { WelcomeOverlay } from "./WelcomeOverlay";
 
-const promptOf = (i: number, title = `Prompt ${i}`) => ({ id: `p${i}`, title, raw_input: "", created_at: "" }) as Prompt;
+const promptOf = (i: number, title = `Prompt ${i}`) =>
+  ({ id: `p${i}`, title, raw_input: "", created_at: "" }) as Prompt;
 const projectOf = (i: number, name = `Project ${i}`) => ({ id: `j${i}`, name }) as Project;
 const templateOf = (i: number, title = `Template ${i}`) => ({ id: `t${i}`, title, body: `body ${i}` }) as Template;
 
@@ -37,7 +38,16 @@ describe("palette items", () => {
     );
     expect(items).toHaveLength(80);
     expect(items.slice(0, 10).map((i) => i.id)).toEqual([
-      "new-prompt", "compile", "go-home", "go-studio", "go-projects", "go-templates", "go-library", "go-history", "settings", "import",
+      "new-prompt",
+      "compile",
+      "go-home",
+      "go-studio",
+      "go-projects",
+      "go-templates",
+      "go-library",
+      "go-history",
+      "settings",
+      "import",
     ]);
     expect(items.slice(0, 10).every((i) => i.hint === undefined)).toBe(true);
     expect(items[10]).toMatchObject({ id: "prompt-p0", label: "Prompt 0", hint: "Prompt" });
@@ -50,16 +60,45 @@ describe("palette items", () => {
     expect(items[10].label).toBe("Untitled prompt");
     for (const i of items) i.run();
     expect(log).toEqual([
-      "newPrompt", "compile", "navigate:home", "navigate:studio", "navigate:projects", "navigate:templates",
-      "navigate:library", "navigate:history", "settings", "import", "open:p1", "navigate:projects", "template:body 1",
+      "newPrompt",
+      "compile",
+      "navigate:home",
+      "navigate:studio",
+      "navigate:projects",
+      "navigate:templates",
+      "navigate:library",
+      "navigate:history",
+      "settings",
+      "import",
+      "open:p1",
+      "navigate:projects",
+      "template:body 1",
     ]);
   });
 
   const sample = () =>
-    buildPaletteItems(actions, [promptOf(1, "Good plan"), promptOf(2, ""), promptOf(3, "Prompt for a shop")], [projectOf(1, "Project X"), projectOf(2, "Cargo")], [templateOf(1, "Logo")]);
+    buildPaletteItems(
+      actions,
+      [promptOf(1, "Good plan"), promptOf(2, ""), promptOf(3, "Prompt for a shop")],
+      [projectOf(1, "Project X"), projectOf(2, "Cargo")],
+      [templateOf(1, "Logo")],
+    );
 
   it.each([
-    ["GO", ["Go to Home", "Go to Diroda Duzaru", "Go to Projects", "Go to Templates", "Go to Library", "Go to History", "Good plan", "Cargo", "Logo"]],
+    [
+      "GO",
+      [
+        "Go to Home",
+        "Go to Diroda Duzaru",
+        "Go to Projects",
+        "Go to Templates",
+        "Go to Library",
+        "Go to History",
+        "Good plan",
+        "Cargo",
+        "Logo",
+      ],
+    ],
     ["prompt", ["New Prompt", "Untitled prompt", "Prompt for a shop"]],
     ["project", ["Go to Projects", "Project X"]],
     ["  cargo ", ["Cargo"]],
@@ -79,10 +118,18 @@ describe("CommandPalette", () => {
   });
 
   async function open(prompts: Prompt[] = []) {
-    render(<CommandPalette client={createBackendClient(store.invoke)} prompts={prompts} actions={actions} onClose={() => (closed += 1)} />);
+    render(
+      <CommandPalette
+        client={createBackendClient(store.invoke)}
+        prompts={prompts}
+        actions={actions}
+        onClose={() => (closed += 1)}
+      />,
+    );
     await act(async () => undefined);
   }
-  const selected = () => screen.getAllByRole("option").find((o) => o.getAttribute("aria-selected") === "true")?.textContent;
+  const selected = () =>
+    screen.getAllByRole("option").find((o) => o.getAttribute("aria-selected") === "true")?.textContent;
   const key = (k: string) => fireEvent.keyDown(window, { key: k });
 
   it("reads projects and templates when it opens and focuses the query", async () => {
@@ -96,8 +143,24 @@ describe("CommandPalette", () => {
 
   it("shows stored prompt, project and template names as text, never as markup", async () => {
     const markup = '<img src=x onerror="alert(1)">';
-    store.projects.push({ id: "j", name: `${markup}j`, description: "", created_at: "1", updated_at: "1", deleted: false });
-    store.templates.push({ id: "t", title: `${markup}t`, category: "", body: "", is_favorite: false, created_at: "1", updated_at: "1", deleted: false });
+    store.projects.push({
+      id: "j",
+      name: `${markup}j`,
+      description: "",
+      created_at: "1",
+      updated_at: "1",
+      deleted: false,
+    });
+    store.templates.push({
+      id: "t",
+      title: `${markup}t`,
+      category: "",
+      body: "",
+      is_favorite: false,
+      created_at: "1",
+      updated_at: "1",
+      deleted: false,
+    });
     await open([promptOf(1, `${markup}p`)]);
     expect(document.querySelector(".qx-palette img")).toBeNull();
     for (const suffix of ["p", "j", "t"]) expect(screen.getByText(`${markup}${suffix}`)).toBeTruthy();
@@ -159,7 +222,16 @@ describe("WelcomeOverlay", () => {
       "In Diroda Duzaru: describe what you want, plainly — Korvanta turns it into a structured, verifiable prompt. Pick a mode: ARCHITECT runs the full multi-specialist pipeline for a thorough compile; QUICK is a fast single-pass compile for simple requests; MASTER runs a deliberation loop across specialists to resolve conflicts before producing a final output. Compile, then review the structured output, its Architecture tree, and any unresolved questions in the decisions panel.",
     );
     expect(Array.from(document.querySelectorAll("strong")).map((s) => s.textContent)).toEqual([
-      "Home", "Diroda Duzaru", "Projects", "Templates", "Library", "History", "⌘/Ctrl+K", "ARCHITECT", "QUICK", "MASTER",
+      "Home",
+      "Diroda Duzaru",
+      "Projects",
+      "Templates",
+      "Library",
+      "History",
+      "⌘/Ctrl+K",
+      "ARCHITECT",
+      "QUICK",
+      "MASTER",
     ]);
     fireEvent.keyDown(window, { key: "Escape" });
     fireEvent.click(document.querySelector(".qx-welcome-backdrop")!);

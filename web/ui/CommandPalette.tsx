@@ -84,8 +84,14 @@ export function CommandPalette({ client, prompts, actions, onClose }: CommandPal
 
   useEffect(() => {
     let live = true;
-    client.listProjects().then((p) => live && setProjects(Array.isArray(p) ? p : null), () => undefined);
-    client.listTemplates().then((t) => live && setTemplates(Array.isArray(t) ? t : null), () => undefined);
+    client.listProjects().then(
+      (p) => live && setProjects(Array.isArray(p) ? p : null),
+      () => undefined,
+    );
+    client.listTemplates().then(
+      (t) => live && setTemplates(Array.isArray(t) ? t : null),
+      () => undefined,
+    );
     return () => {
       live = false;
     };

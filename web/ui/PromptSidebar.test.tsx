@@ -30,8 +30,15 @@ const advance = (ms: number) => act(async () => void (await vi.advanceTimersByTi
 
 function prompt(title: string, raw = `raw ${title}`, extra: Partial<Prompt> = {}): Prompt {
   const p: Prompt = {
-    id: `id-${title}`, title, raw_input: raw, created_at: `2025-01-${String(store.prompts.length + 10)}T09:05:00+00:00`,
-    is_favorite: false, project_id: null, updated_at: "u", deleted: false, ...extra,
+    id: `id-${title}`,
+    title,
+    raw_input: raw,
+    created_at: `2025-01-${String(store.prompts.length + 10)}T09:05:00+00:00`,
+    is_favorite: false,
+    project_id: null,
+    updated_at: "u",
+    deleted: false,
+    ...extra,
   };
   store.prompts.push(p);
   return p;
@@ -63,7 +70,11 @@ function mount(activeId: string | null = null) {
   return { unmount: () => ((gone = true), view.unmount()) };
 }
 
-const rowTitles = () => screen.queryAllByTitle(/./).filter((e) => e.className === "qx-prompt-title").map((e) => e.textContent);
+const rowTitles = () =>
+  screen
+    .queryAllByTitle(/./)
+    .filter((e) => e.className === "qx-prompt-title")
+    .map((e) => e.textContent);
 const rowOf = (title: string) => screen.getAllByTitle(title).map((t) => t.closest(".qx-prompt-row") as HTMLElement)[0];
 
 describe("filterPrompts", () => {
@@ -221,7 +232,10 @@ describe("PromptSidebar", () => {
       fireEvent.click(within(rowOf("Alpha")).getByTitle("Delete"));
       await advance(1000);
       fireEvent.click(within(rowOf("Beta")).getByTitle("Delete"));
-      expect(screen.getAllByRole("status").map((t) => t.textContent)).toEqual(['Deleted "Alpha"Undo', 'Deleted "Beta"Undo']);
+      expect(screen.getAllByRole("status").map((t) => t.textContent)).toEqual([
+        'Deleted "Alpha"Undo',
+        'Deleted "Beta"Undo',
+      ]);
       fireEvent.click(within(screen.getAllByRole("status")[0]).getByText("Undo"));
       expect(rowTitles()).toEqual(["Alpha"]);
       await advance(4999);

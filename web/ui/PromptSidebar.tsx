@@ -24,7 +24,9 @@ export function filterPrompts(prompts: readonly Prompt[], search: string, hidden
   return prompts.filter(
     (p) =>
       !hidden.has(p.id) &&
-      (query === "" || String(p.title).toLowerCase().includes(query) || String(p.raw_input).toLowerCase().includes(query)),
+      (query === "" ||
+        String(p.title).toLowerCase().includes(query) ||
+        String(p.raw_input).toLowerCase().includes(query)),
   );
 }
 

@@ -29,9 +29,15 @@ describe("loadAppearance", () => {
 describe("saveAppearance", () => {
   it("writes the whole record as compact JSON", async () => {
     const writes: [string, string][] = [];
-    await saveAppearance({ setSetting: (k, v) => (writes.push([k, v]), Promise.resolve(null)) }, { ...defaultAppearance, theme: "light" });
+    await saveAppearance(
+      { setSetting: (k, v) => (writes.push([k, v]), Promise.resolve(null)) },
+      { ...defaultAppearance, theme: "light" },
+    );
     expect(writes).toEqual([
-      ["appearance_settings_v1", '{"theme":"light","accent":"burgundy","density":"comfortable","fontScale":1,"reduceMotion":false}'],
+      [
+        "appearance_settings_v1",
+        '{"theme":"light","accent":"burgundy","density":"comfortable","fontScale":1,"reduceMotion":false}',
+      ],
     ]);
   });
 });
@@ -56,7 +62,10 @@ describe("applyAppearance", () => {
 
   it("sets and removes the accent, density and motion attributes and the font scale", () => {
     const el = root();
-    applyAppearance({ ...defaultAppearance, accent: "teal", density: "compact", reduceMotion: true, fontScale: 1.3 }, el);
+    applyAppearance(
+      { ...defaultAppearance, accent: "teal", density: "compact", reduceMotion: true, fontScale: 1.3 },
+      el,
+    );
     expect(el.getAttribute("data-accent")).toBe("teal");
     expect(el.getAttribute("data-density")).toBe("compact");
     expect(el.getAttribute("data-motion")).toBe("reduced");

@@ -25,7 +25,14 @@ export function errorText(value: unknown): string {
 }
 
 const networkWords = ["network", "fetch", "failed to fetch", "econnrefused", "enotfound", "timed out", "timeout"];
-const databaseWords = ["sqlite", "database is locked", "constraint failed", "no such table", "disk i/o error", "database"];
+const databaseWords = [
+  "sqlite",
+  "database is locked",
+  "constraint failed",
+  "no such table",
+  "disk i/o error",
+  "database",
+];
 
 export const networkSummary = "Couldn't reach the server. Check your connection and try again.";
 export const databaseSummary = "Couldn't save — a local database error occurred.";

@@ -94,6 +94,8 @@ describe("stored notification values written back", () => {
   it("keeps stored switches in their order after the defaults", () => {
     const w = writes();
     saveNotificationSettings(w.client, readNotificationSettings('{"errors":false,"later":true,"3":false}'));
-    expect(w.out).toEqual(['{"compilation":true,"system":true,"project":true,"updates":true,"errors":false,"later":true,"3":false}']);
+    expect(w.out).toEqual([
+      '{"compilation":true,"system":true,"project":true,"updates":true,"errors":false,"later":true,"3":false}',
+    ]);
   });
 });

@@ -101,7 +101,9 @@ export async function loadNotifications(client: Pick<BackendClient, "getSetting"
   }
 }
 
-export async function loadNotificationSettings(client: Pick<BackendClient, "getSetting">): Promise<NotificationSettings> {
+export async function loadNotificationSettings(
+  client: Pick<BackendClient, "getSetting">,
+): Promise<NotificationSettings> {
   try {
     return readNotificationSettings(await client.getSetting(settingKeys.notificationSettings));
   } catch {
@@ -113,6 +115,9 @@ export function saveNotifications(client: Pick<BackendClient, "setSetting">, lis
   writeSetting(client, settingKeys.notifications, toCompactJson(list.slice(0, maxNotifications)));
 }
 
-export function saveNotificationSettings(client: Pick<BackendClient, "setSetting">, settings: NotificationSettings): void {
+export function saveNotificationSettings(
+  client: Pick<BackendClient, "setSetting">,
+  settings: NotificationSettings,
+): void {
   writeSetting(client, settingKeys.notificationSettings, toCompactJson(settings));
 }

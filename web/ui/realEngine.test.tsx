@@ -36,7 +36,8 @@ describe("AppRoot with the real engine", () => {
   });
 });
 
-const text = "Build me a portfolio website for a freelance photographer, with a gallery, an about page, and a contact form.";
+const text =
+  "Build me a portfolio website for a freelance photographer, with a gallery, an about page, and a contact form.";
 
 describe("a stored record's own key order", () => {
   it("survives opening, answering, recompiling and saving again", async () => {
@@ -54,10 +55,22 @@ describe("a stored record's own key order", () => {
     );
     const storedText = engine.toCompactJson(outside);
     store.prompts.push({
-      id: "p1", title: "Stored", raw_input: "Build me a website", created_at: "2025-01-01T00:00:00+00:00",
-      is_favorite: false, project_id: null, updated_at: "2025-01-01T00:00:00+00:00", deleted: false,
+      id: "p1",
+      title: "Stored",
+      raw_input: "Build me a website",
+      created_at: "2025-01-01T00:00:00+00:00",
+      is_favorite: false,
+      project_id: null,
+      updated_at: "2025-01-01T00:00:00+00:00",
+      deleted: false,
     });
-    store.compiles.push({ id: "c1", prompt_id: "p1", mode: "architect", compiled_json: storedText, created_at: "2025-01-01T00:00:01+00:00" });
+    store.compiles.push({
+      id: "c1",
+      prompt_id: "p1",
+      mode: "architect",
+      compiled_json: storedText,
+      created_at: "2025-01-01T00:00:01+00:00",
+    });
     const tick = (ms: number) => act(async () => void (await vi.advanceTimersByTimeAsync(ms)));
     render(<AppRoot client={createBackendClient(store.invoke)} engine={realEngine} />);
     await tick(0);

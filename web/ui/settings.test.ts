@@ -1,5 +1,13 @@
 import { describe, expect, it } from "vitest";
-import { draftKey, readConfirmDestructive, readMaxRounds, readMode, readSetting, readStartWorkspace, readWelcomeShown } from "./settings";
+import {
+  draftKey,
+  readConfirmDestructive,
+  readMaxRounds,
+  readMode,
+  readSetting,
+  readStartWorkspace,
+  readWelcomeShown,
+} from "./settings";
 
 describe("setting readers", () => {
   it.each([

@@ -34,8 +34,9 @@ std::string random_token() {
   return token;
 }
 
-std::string json_string(const std::string& text) { return nlohmann::json(text).dump(-1, ' ', false,
-                                                       nlohmann::json::error_handler_t::replace); }
+std::string json_string(const std::string& text) {
+  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 // scheme://host of a URI, lower-cased by GLib; empty when it does not parse.
 std::string origin_of(const char* uri) {
@@ -66,11 +67,10 @@ class GtkShell final : public Application, public Platform {
         automation_(std::getenv("WEBKIT_INSPECTOR_SERVER") != nullptr),
         trace_startup_(std::getenv("KORVANTA_STARTUP_TRACE") != nullptr) {
     StateCommandHandler h = std::move(handler);
-    bridge_ = std::make_unique<Bridge>(
-        app_origin(), GrantCheck(context_.config.capability),
-        [this, h](std::string_view name, const Payload& args, Responder& respond) {
-          return h ? h(name, args, state_, respond) : false;
-        });
+    bridge_ = std::make_unique<Bridge>(app_origin(), GrantCheck(context_.config.capability),
+                                       [this, h](std::string_view name, const Payload& args, Responder& respond) {
+                                         return h ? h(name, args, state_, respond) : false;
+                                       });
   }
 
   ~GtkShell() override {
@@ -98,9 +98,9 @@ class GtkShell final : public Application, public Platform {
       }
       bridge_->add_service(*service);
     }
-    g_signal_connect(app_, "activate", G_CALLBACK(+[](GApplication*, gpointer self) {
-                       static_cast<GtkShell*>(self)->on_activate();
-                     }), this);
+    g_signal_connect(app_, "activate",
+                     G_CALLBACK(+[](GApplication*, gpointer self) { static_cast<GtkShell*>(self)->on_activate(); }),
+                     this);
     return {};
   }
 
@@ -143,9 +143,8 @@ class GtkShell final : public Application, public Platform {
 
   void pick_open(const OpenDialogOptions& o, std::function<void(std::vector<std::string>)> done) override {
     GtkFileChooserAction action = o.directory ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER : GTK_FILE_CHOOSER_ACTION_OPEN;
-    GtkFileChooserNative* chooser =
-        gtk_file_chooser_native_new(o.title.empty() ? nullptr : o.title.c_str(), GTK_WINDOW(window_), action,
-                                    nullptr, nullptr);
+    GtkFileChooserNative* chooser = gtk_file_chooser_native_new(o.title.empty() ? nullptr : o.title.c_str(),
+                                                                GTK_WINDOW(window_), action, nullptr, nullptr);
     gtk_file_chooser_set_select_multiple(GTK_FILE_CHOOSER(chooser), o.multiple);
     add_filters(GTK_FILE_CHOOSER(chooser), o.filters);
     if (!o.default_path.empty()) {
@@ -200,8 +199,8 @@ class GtkShell final : public Application, public Platform {
     GtkMessageType type = kind == MessageKind::error     ? GTK_MESSAGE_ERROR
                           : kind == MessageKind::warning ? GTK_MESSAGE_WARNING
                                                          : GTK_MESSAGE_INFO;
-    GtkWidget* box = gtk_message_dialog_new(GTK_WINDOW(window_), GTK_DIALOG_DESTROY_WITH_PARENT, type,
-                                            GTK_BUTTONS_OK, "%s", message.c_str());
+    GtkWidget* box = gtk_message_dialog_new(GTK_WINDOW(window_), GTK_DIALOG_DESTROY_WITH_PARENT, type, GTK_BUTTONS_OK,
+                                            "%s", message.c_str());
     gtk_window_set_title(GTK_WINDOW(box), title.c_str());
     auto* callback = new std::function<void()>(std::move(closed));
     g_signal_connect_data(
@@ -269,12 +268,12 @@ class GtkShell final : public Application, public Platform {
     } else {
       std::string base_data = (paths_.paths->data / "webview").string();
       // No cache folder known: the web view's cache goes beside its data rather than into the working folder.
-      const std::filesystem::path& cache_base = paths_.paths->cache.empty() ? paths_.paths->data / "cache"
-                                                                            : paths_.paths->cache;
+      const std::filesystem::path& cache_base =
+          paths_.paths->cache.empty() ? paths_.paths->data / "cache" : paths_.paths->cache;
       std::string base_cache = (cache_base / "webview").string();
       data = WEBKIT_WEBSITE_DATA_MANAGER(g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory",
-                                                      base_data.c_str(), "base-cache-directory",
-                                                      base_cache.c_str(), nullptr));
+                                                      base_data.c_str(), "base-cache-directory", base_cache.c_str(),
+                                                      nullptr));
     }
     WebKitWebContext* web_context = webkit_web_context_new_with_website_data_manager(data);
     g_object_unref(data);
@@ -358,7 +357,8 @@ class GtkShell final : public Application, public Platform {
     g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
     g_signal_connect(view_, "create", G_CALLBACK(+[](WebKitWebView*, WebKitNavigationAction*, gpointer) {
                        return static_cast<GtkWidget*>(nullptr);  // the app opens no second window
-                     }), nullptr);
+                     }),
+                     nullptr);
     g_signal_connect(view_, "script-dialog", G_CALLBACK(on_script_dialog), this);
     if (trace_startup_) g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_mark), nullptr);
 
@@ -378,8 +378,8 @@ class GtkShell final : public Application, public Platform {
     if (!context_.window_icon.rgba.empty()) {
       const auto& icon = context_.window_icon;
       GBytes* pixels = g_bytes_new_static(icon.rgba.data(), icon.rgba.size());
-      GdkPixbuf* pixbuf = gdk_pixbuf_new_from_bytes(pixels, GDK_COLORSPACE_RGB, TRUE, 8, icon.width, icon.height,
-                                                    icon.width * 4);
+      GdkPixbuf* pixbuf =
+          gdk_pixbuf_new_from_bytes(pixels, GDK_COLORSPACE_RGB, TRUE, 8, icon.width, icon.height, icon.width * 4);
       gtk_window_set_icon(window, pixbuf);
       g_object_unref(pixbuf);
       g_bytes_unref(pixels);
@@ -412,9 +412,8 @@ class GtkShell final : public Application, public Platform {
     }
     gsize size = bytes->size();
     auto* owned = new std::vector<std::uint8_t>(std::move(*bytes));
-    GBytes* data = g_bytes_new_with_free_func(owned->data(), size,
-                                              +[](gpointer p) { delete static_cast<std::vector<std::uint8_t>*>(p); },
-                                              owned);
+    GBytes* data = g_bytes_new_with_free_func(
+        owned->data(), size, +[](gpointer p) { delete static_cast<std::vector<std::uint8_t>*>(p); }, owned);
     GInputStream* stream = g_memory_input_stream_new_from_bytes(data);
     g_bytes_unref(data);
     WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(size));
@@ -603,8 +602,8 @@ class GtkShell final : public Application, public Platform {
 
 BuildResult build_application(context::ApplicationContext context, std::vector<std::unique_ptr<Service>> services,
                               SetupHook setup, StateCommandHandler handler) {
-  auto shell = std::make_unique<GtkShell>(std::move(context), std::move(services), std::move(setup),
-                                          std::move(handler));
+  auto shell =
+      std::make_unique<GtkShell>(std::move(context), std::move(services), std::move(setup), std::move(handler));
   if (std::string error = shell->init(); !error.empty()) return {nullptr, error};
   return {std::move(shell), {}};
 }

@@ -34,8 +34,8 @@ inline std::optional<std::string> optional_text(std::string_view command, const 
 inline std::string required_text(std::string_view command, const nlohmann::json& object, const char* key) {
   auto value = optional_text(command, object, key);
   if (!value)
-    throw ArgumentError("invalid args `" + std::string(key) + "` for command " + std::string(command) +
-                        ": command " + std::string(command) + " missing required key " + key);
+    throw ArgumentError("invalid args `" + std::string(key) + "` for command " + std::string(command) + ": command " +
+                        std::string(command) + " missing required key " + key);
   return *value;
 }
 

@@ -164,11 +164,16 @@ class FsService final : public Service {
     scope_ = &host.fs_scope;
     for (const auto& entry : host.context.config.capability.fs_scope) {
       std::filesystem::path base;
-      if (entry.base == "$APPDATA" || entry.base == "$APPLOCALDATA") base = host.paths.data;
-      else if (entry.base == "$APPCONFIG") base = host.paths.config;
-      else if (entry.base == "$APPCACHE") base = host.paths.cache;
-      else if (entry.base == "$APPLOG") base = host.paths.log;
-      else throw ServiceInitError("fs: unknown scope base " + entry.base);
+      if (entry.base == "$APPDATA" || entry.base == "$APPLOCALDATA")
+        base = host.paths.data;
+      else if (entry.base == "$APPCONFIG")
+        base = host.paths.config;
+      else if (entry.base == "$APPCACHE")
+        base = host.paths.cache;
+      else if (entry.base == "$APPLOG")
+        base = host.paths.log;
+      else
+        throw ServiceInitError("fs: unknown scope base " + entry.base);
       scope_->allow(base, entry.recursive);
     }
   }
@@ -215,8 +220,8 @@ class FsService final : public Service {
     auto path = scoped_path("read_text_file", argument_object("read_text_file", args));
     std::ifstream in(path, std::ios::binary);
     if (!in || std::filesystem::is_directory(path)) {
-      respond.error("failed to open file at path: " + path.string() + " with error: " +
-                    std::error_code(errno ? errno : ENOENT, std::generic_category()).message());
+      respond.error("failed to open file at path: " + path.string() +
+                    " with error: " + std::error_code(errno ? errno : ENOENT, std::generic_category()).message());
       return;
     }
     std::ostringstream bytes;
@@ -287,7 +292,11 @@ class FsService final : public Service {
 
 }  // namespace
 
-std::unique_ptr<Service> make_dialog_service() { return std::make_unique<DialogService>(); }
-std::unique_ptr<Service> make_fs_service() { return std::make_unique<FsService>(); }
+std::unique_ptr<Service> make_dialog_service() {
+  return std::make_unique<DialogService>();
+}
+std::unique_ptr<Service> make_fs_service() {
+  return std::make_unique<FsService>();
+}
 
 }  // namespace korvanta::shell

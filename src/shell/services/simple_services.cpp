@@ -64,8 +64,7 @@ class UpdaterService final : public Service {
     const auto& config = host.context.config.updater;
     if (config.endpoints.empty()) throw ServiceInitError("updater: no endpoint is configured");
     for (const std::string& e : config.endpoints)
-      if (!context::is_acceptable_endpoint(e))
-        throw ServiceInitError("updater: the endpoint " + e + " is not https");
+      if (!context::is_acceptable_endpoint(e)) throw ServiceInitError("updater: the endpoint " + e + " is not https");
     if (config.pubkey.empty()) throw ServiceInitError("updater: no public key is configured");
   }
   bool handle(std::string_view, const Payload&, Responder&) override { return false; }
@@ -133,10 +132,20 @@ class AppService final : public Service {
 
 }  // namespace
 
-std::unique_ptr<Service> make_opener_service() { return std::make_unique<OpenerService>(); }
-std::unique_ptr<Service> make_updater_service() { return std::make_unique<UpdaterService>(); }
-std::unique_ptr<Service> make_process_service() { return std::make_unique<ProcessService>(); }
-std::unique_ptr<Service> make_clipboard_service() { return std::make_unique<ClipboardService>(); }
-std::unique_ptr<Service> make_app_service() { return std::make_unique<AppService>(); }
+std::unique_ptr<Service> make_opener_service() {
+  return std::make_unique<OpenerService>();
+}
+std::unique_ptr<Service> make_updater_service() {
+  return std::make_unique<UpdaterService>();
+}
+std::unique_ptr<Service> make_process_service() {
+  return std::make_unique<ProcessService>();
+}
+std::unique_ptr<Service> make_clipboard_service() {
+  return std::make_unique<ClipboardService>();
+}
+std::unique_ptr<Service> make_app_service() {
+  return std::make_unique<AppService>();
+}
 
 }  // namespace korvanta::shell

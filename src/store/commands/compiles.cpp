@@ -31,7 +31,8 @@ Answer list_compiles(const Call& call) {
                      "WHERE prompt_id = ?1 ORDER BY created_at DESC",
                      read_compile_row, compiles, prompt_id);
   });
-  return reply(std::move(status), [&](std::string& out) { write_list_json(compiles.records, write_compile_json<std::string_view>, out); });
+  return reply(std::move(status),
+               [&](std::string& out) { write_list_json(compiles.records, write_compile_json<std::string_view>, out); });
 }
 
 Answer get_compile(const Call& call) {

@@ -43,7 +43,8 @@ Answer list_projects(const Call& call) {
                      "WHERE deleted = 0 ORDER BY created_at DESC",
                      read_project_row, projects);
   });
-  return reply(std::move(status), [&](std::string& out) { write_list_json(projects.records, write_project_json<std::string_view>, out); });
+  return reply(std::move(status),
+               [&](std::string& out) { write_list_json(projects.records, write_project_json<std::string_view>, out); });
 }
 
 Answer delete_project(const Call& call) {

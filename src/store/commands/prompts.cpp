@@ -13,7 +13,8 @@ Answer list_prompts(const Call& call) {
                      "FROM prompts WHERE deleted = 0 ORDER BY created_at DESC",
                      read_prompt_row, prompts);
   });
-  return reply(std::move(status), [&](std::string& out) { write_list_json(prompts.records, write_prompt_json<std::string_view>, out); });
+  return reply(std::move(status),
+               [&](std::string& out) { write_list_json(prompts.records, write_prompt_json<std::string_view>, out); });
 }
 
 Answer create_prompt(const Call& call) {
@@ -38,8 +39,8 @@ Answer rename_prompt(const Call& call) {
   const std::string id = frame.text("id");
   const std::string new_title = frame.text("newTitle");
   Status status = frame.locked([&](ConnectionLock& lock) {
-    return run_statement(lock.connection(), "UPDATE prompts SET title = ?1, updated_at = ?2 WHERE id = ?3",
-                         new_title, lock.time_stamp(), id);
+    return run_statement(lock.connection(), "UPDATE prompts SET title = ?1, updated_at = ?2 WHERE id = ?3", new_title,
+                         lock.time_stamp(), id);
   });
   return reply(std::move(status), [](std::string& out) { out = "null"; });
 }

@@ -5,7 +5,9 @@
 namespace korvanta::store::commands {
 namespace {
 
-void read_value_row(RowReader& row, std::string_view& value) { row.text(0, value); }
+void read_value_row(RowReader& row, std::string_view& value) {
+  row.text(0, value);
+}
 
 }  // namespace
 

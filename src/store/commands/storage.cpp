@@ -7,7 +7,9 @@
 namespace korvanta::store::commands {
 namespace {
 
-void read_count_row(RowReader& row, std::int64_t& count) { row.integer(0, count); }
+void read_count_row(RowReader& row, std::int64_t& count) {
+  row.integer(0, count);
+}
 
 }  // namespace
 

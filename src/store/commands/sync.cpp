@@ -14,7 +14,8 @@ Answer list_prompts_for_sync(const Call& call) {
                      "FROM prompts ORDER BY created_at DESC",
                      read_prompt_row, prompts);
   });
-  return reply(std::move(status), [&](std::string& out) { write_list_json(prompts.records, write_prompt_json<std::string_view>, out); });
+  return reply(std::move(status),
+               [&](std::string& out) { write_list_json(prompts.records, write_prompt_json<std::string_view>, out); });
 }
 
 Answer list_projects_for_sync(const Call& call) {
@@ -26,7 +27,8 @@ Answer list_projects_for_sync(const Call& call) {
                      "ORDER BY created_at DESC",
                      read_project_row, projects);
   });
-  return reply(std::move(status), [&](std::string& out) { write_list_json(projects.records, write_project_json<std::string_view>, out); });
+  return reply(std::move(status),
+               [&](std::string& out) { write_list_json(projects.records, write_project_json<std::string_view>, out); });
 }
 
 Answer list_templates_for_sync(const Call& call) {
@@ -38,7 +40,9 @@ Answer list_templates_for_sync(const Call& call) {
                      "FROM templates ORDER BY created_at DESC",
                      read_template_row, templates);
   });
-  return reply(std::move(status), [&](std::string& out) { write_list_json(templates.records, write_template_json<std::string_view>, out); });
+  return reply(std::move(status), [&](std::string& out) {
+    write_list_json(templates.records, write_template_json<std::string_view>, out);
+  });
 }
 
 Answer upsert_prompt_from_sync(const Call& call) {
@@ -89,8 +93,8 @@ Answer upsert_template_from_sync(const Call& call) {
         "           is_favorite = excluded.is_favorite, updated_at = excluded.updated_at, "
         "deleted = excluded.deleted\n"
         "         WHERE excluded.updated_at > templates.updated_at",
-        record.id, record.title, record.category, record.body, record.is_favorite, record.created_at,
-        record.updated_at, record.deleted);
+        record.id, record.title, record.category, record.body, record.is_favorite, record.created_at, record.updated_at,
+        record.deleted);
   });
   return reply(std::move(status), [](std::string& out) { out = "null"; });
 }

@@ -31,7 +31,9 @@ Answer list_templates(const Call& call) {
                      "FROM templates WHERE deleted = 0 ORDER BY created_at DESC",
                      read_template_row, templates);
   });
-  return reply(std::move(status), [&](std::string& out) { write_list_json(templates.records, write_template_json<std::string_view>, out); });
+  return reply(std::move(status), [&](std::string& out) {
+    write_list_json(templates.records, write_template_json<std::string_view>, out);
+  });
 }
 
 Answer set_template_favorite(const Call& call) {
@@ -39,9 +41,8 @@ Answer set_template_favorite(const Call& call) {
   const std::string id = frame.text("id");
   const bool is_favorite = frame.flag("isFavorite");
   Status status = frame.locked([&](ConnectionLock& lock) {
-    return run_statement(lock.connection(),
-                         "UPDATE templates SET is_favorite = ?1, updated_at = ?2 WHERE id = ?3", is_favorite,
-                         lock.time_stamp(), id);
+    return run_statement(lock.connection(), "UPDATE templates SET is_favorite = ?1, updated_at = ?2 WHERE id = ?3",
+                         is_favorite, lock.time_stamp(), id);
   });
   return reply(std::move(status), [](std::string& out) { out = "null"; });
 }

@@ -29,7 +29,12 @@ function freePort() {
 // Fresh XDG folders for one scenario; the data folder holds the store.
 export function freshHome(label) {
   const base = mkdtempSync(path.join(tmpdir(), `korvanta-e2e-${label}-`));
-  const dirs = { base, data: path.join(base, "data"), config: path.join(base, "config"), cache: path.join(base, "cache") };
+  const dirs = {
+    base,
+    data: path.join(base, "data"),
+    config: path.join(base, "config"),
+    cache: path.join(base, "cache"),
+  };
   for (const d of [dirs.data, dirs.config, dirs.cache]) mkdirSync(d, { recursive: true });
   return dirs;
 }
@@ -119,13 +124,27 @@ export class App {
     return this.#send(method, `/session/${this.sessionId}${route}`, body);
   }
 
-  title() { return this.cmd("GET", "/title"); }
-  url() { return this.cmd("GET", "/url"); }
-  execute(script, ...args) { return this.cmd("POST", "/execute/sync", { script, args }); }
-  executeAsync(script, ...args) { return this.cmd("POST", "/execute/async", { script, args }); }
-  alertText() { return this.cmd("GET", "/alert/text"); }
-  acceptAlert() { return this.cmd("POST", "/alert/accept", {}); }
-  dismissAlert() { return this.cmd("POST", "/alert/dismiss", {}); }
+  title() {
+    return this.cmd("GET", "/title");
+  }
+  url() {
+    return this.cmd("GET", "/url");
+  }
+  execute(script, ...args) {
+    return this.cmd("POST", "/execute/sync", { script, args });
+  }
+  executeAsync(script, ...args) {
+    return this.cmd("POST", "/execute/async", { script, args });
+  }
+  alertText() {
+    return this.cmd("GET", "/alert/text");
+  }
+  acceptAlert() {
+    return this.cmd("POST", "/alert/accept", {});
+  }
+  dismissAlert() {
+    return this.cmd("POST", "/alert/dismiss", {});
+  }
 
   // Calls window.__korvanta.invoke in the page; resolves to { ok, value } or { ok: false, error }.
   invoke(cmd, args) {
@@ -144,7 +163,9 @@ export class App {
     return found[W3C_ELEMENT];
   }
 
-  click(element) { return this.cmd("POST", `/element/${element}/click`, {}); }
+  click(element) {
+    return this.cmd("POST", `/element/${element}/click`, {});
+  }
 
   async screenshot(name) {
     mkdirSync(screenshotDir, { recursive: true });
@@ -187,7 +208,9 @@ export async function withApp(name, body, { prepare } = {}) {
     await body(app, home);
   } finally {
     // Two frames, so the picture shows what the scenario's last step drew.
-    await app.executeAsync("const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));").catch(() => {});
+    await app
+      .executeAsync("const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));")
+      .catch(() => {});
     await app.screenshot(name).catch(() => {});
     await app.quit();
   }

@@ -43,10 +43,6 @@ function listSource(words: readonly string[]): string {
  * "A word of `first`, then a word of `second`, at most `maxGap` characters apart with no sentence end
  * (. ! ?) between them". The gap is bounded, so the search stays linear in the input length.
  */
-export function buildProximityPattern(
-  first: readonly string[],
-  second: readonly string[],
-  maxGap: number,
-): RegExp {
+export function buildProximityPattern(first: readonly string[], second: readonly string[], maxGap: number): RegExp {
   return new RegExp(`${listSource(first)}[^.!?]{0,${maxGap}}${listSource(second)}`, "i");
 }

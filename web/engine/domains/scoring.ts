@@ -49,31 +49,56 @@ const proximityLists: Readonly<Record<string, ProximityLists>> = {
   "menu-design": {
     a: ["menu"],
     b: [
-      "cafe", "café", "coffee shop", "restaurant", "bistro", "diner", "food truck", "bakery", "brewery", "pub",
-      "eatery", "deli", "catering",
+      "cafe",
+      "café",
+      "coffee shop",
+      "restaurant",
+      "bistro",
+      "diner",
+      "food truck",
+      "bakery",
+      "brewery",
+      "pub",
+      "eatery",
+      "deli",
+      "catering",
     ],
     maxGap: 30,
   },
   "event-invitations": {
     a: ["invite", "invites", "invitation", "invitations"],
-    b: [
-      "birthday", "party", "wedding", "shower", "anniversary", "graduation", "quinceanera", "mitzvah",
-      "engagement",
-    ],
+    b: ["birthday", "party", "wedding", "shower", "anniversary", "graduation", "quinceanera", "mitzvah", "engagement"],
     maxGap: 30,
   },
   "presentation-deck": {
     a: ["presentation", "slides"],
     b: [
-      "board meeting", "investor", "pitch", "quarterly", "stakeholder", "conference", "keynote", "team meeting",
-      "all-hands", "town hall",
+      "board meeting",
+      "investor",
+      "pitch",
+      "quarterly",
+      "stakeholder",
+      "conference",
+      "keynote",
+      "team meeting",
+      "all-hands",
+      "town hall",
     ],
     maxGap: 30,
   },
   "social-media-graphics": {
     a: ["instagram", "tiktok", "facebook", "linkedin", "twitter", "pinterest", "snapchat"],
     b: [
-      "graphic", "graphics", "cover", "banner", "post", "story", "stories", "reel", "carousel", "template",
+      "graphic",
+      "graphics",
+      "cover",
+      "banner",
+      "post",
+      "story",
+      "stories",
+      "reel",
+      "carousel",
+      "template",
       "thumbnail",
     ],
     maxGap: 30,
@@ -106,9 +131,7 @@ export function domainScorer(id: string, keywords: readonly string[]): (rawInput
   const forward = buildProximityPattern(lists.a, lists.b, lists.maxGap);
   const backward = buildProximityPattern(lists.b, lists.a, lists.maxGap);
   if (perRuleBonus.has(id)) {
-    return (rawInput) =>
-      standard(rawInput) + (forward.test(rawInput) ? 2 : 0) + (backward.test(rawInput) ? 2 : 0);
+    return (rawInput) => standard(rawInput) + (forward.test(rawInput) ? 2 : 0) + (backward.test(rawInput) ? 2 : 0);
   }
-  return (rawInput) =>
-    standard(rawInput) + (forward.test(rawInput) || backward.test(rawInput) ? 2 : 0);
+  return (rawInput) => standard(rawInput) + (forward.test(rawInput) || backward.test(rawInput) ? 2 : 0);
 }

@@ -62,24 +62,32 @@ describe("consideration aspects", () => {
 
   test("one aspect name carries its own category per record", () => {
     const originality = Object.entries(domainContent)
-      .map(([id, content]) => [id, content.creativeConsiderations.find((entry) => entry.aspect === "originality")?.category] as const)
+      .map(
+        ([id, content]) =>
+          [id, content.creativeConsiderations.find((entry) => entry.aspect === "originality")?.category] as const,
+      )
       .filter(([, category]) => category !== undefined);
     expect(originality).toHaveLength(9);
     expect(originality.filter(([, category]) => category === "constraints").map(([id]) => id)).toEqual(["branding"]);
 
     const accessibility = Object.entries(domainContent)
-      .map(([id, content]) => [id, content.uxConsiderations.find((entry) => entry.aspect === "accessibility")?.category] as const)
+      .map(
+        ([id, content]) =>
+          [id, content.uxConsiderations.find((entry) => entry.aspect === "accessibility")?.category] as const,
+      )
       .filter(([, category]) => category !== undefined);
     expect(accessibility).toHaveLength(10);
-    expect(accessibility.filter(([, category]) => category === "preferences").map(([id]) => id)).toEqual(["podcast-audio"]);
+    expect(accessibility.filter(([, category]) => category === "preferences").map(([id]) => id)).toEqual([
+      "podcast-audio",
+    ]);
   });
 
   test("shared constraint aspect names keep triggers and notes of their own", () => {
     const names = ["budget vs scope", "timeline vs complexity", "platform vs feature availability"];
     const branding = findDomainRecord("branding")!.constraintConsiderations.map((entry) => entry.aspect);
     expect(branding).toEqual(expect.arrayContaining(names));
-    const budget = ["web", "game", "branding", "unity", "unreal", "small-business-branding"].map(
-      (id) => domainContent[id].constraintConsiderations.find((entry) => entry.aspect === "budget vs scope")!,
+    const budget = ["web", "game", "branding", "unity", "unreal", "small-business-branding"].map((id) =>
+      domainContent[id].constraintConsiderations.find((entry) => entry.aspect === "budget vs scope")!,
     );
     expect(new Set(budget.map((entry) => entry.note)).size).toBe(budget.length);
   });

@@ -13,28 +13,31 @@ const views = [
   { list: "qaConsiderations", source: "qa-specialist", label: "QA", lower: "QA" },
 ] as const;
 
-describe.each(domainRegistry.map((record) => [record.id, record] as const))("architect compile forced to %s", (id, record) => {
-  const compiled = runArchitectPipeline(input, { forceDomain: id }).compiled;
+describe.each(domainRegistry.map((record) => [record.id, record] as const))(
+  "architect compile forced to %s",
+  (id, record) => {
+    const compiled = runArchitectPipeline(input, { forceDomain: id }).compiled;
 
-  test("takes the domain and its whole architecture outline in template order", () => {
-    expect(compiled.domain).toBe(id);
-    expect(compiled.architecture).toEqual(
-      record.architectureTemplate.map((entry) => ({
-        component: entry.component,
-        dependsOn: [...entry.dependsOn],
-        note: entry.note,
-        source: "architect-specialist",
-      })),
-    );
-  });
+    test("takes the domain and its whole architecture outline in template order", () => {
+      expect(compiled.domain).toBe(id);
+      expect(compiled.architecture).toEqual(
+        record.architectureTemplate.map((entry) => ({
+          component: entry.component,
+          dependsOn: [...entry.dependsOn],
+          note: entry.note,
+          source: "architect-specialist",
+        })),
+      );
+    });
 
-  test.each(views)("files every $list entry in its own bucket", (view) => {
-    for (const entry of record[view.list]) {
-      const bucket = compiled[entry.category] as RequirementItem[];
-      const texts = new Set(bucket.filter((item) => item.source === view.source).map((item) => item.text));
-      const mentioned = `${view.label} note on "${entry.aspect}": ${entry.note}`;
-      const missing = `Consider ${view.lower} aspect "${entry.aspect}": ${entry.note}`;
-      expect(texts.has(mentioned) || texts.has(missing), `${id} ${view.list} "${entry.aspect}"`).toBe(true);
-    }
-  });
-});
+    test.each(views)("files every $list entry in its own bucket", (view) => {
+      for (const entry of record[view.list]) {
+        const bucket = compiled[entry.category] as RequirementItem[];
+        const texts = new Set(bucket.filter((item) => item.source === view.source).map((item) => item.text));
+        const mentioned = `${view.label} note on "${entry.aspect}": ${entry.note}`;
+        const missing = `Consider ${view.lower} aspect "${entry.aspect}": ${entry.note}`;
+        expect(texts.has(mentioned) || texts.has(missing), `${id} ${view.list} "${entry.aspect}"`).toBe(true);
+      }
+    });
+  },
+);

@@ -186,7 +186,8 @@ const fixedPreferenceWording = new Set([
 
 // The passes flag a preference whose text reads like a hard requirement; the lint adds the absolute
 // words a note filed as a preference avoids.
-const hardWording = /\b(must|required|mandatory|non-negotiable|cannot|has to|no exceptions|need(?:s)? to|never|always|shall)\b/i;
+const hardWording =
+  /\b(must|required|mandatory|non-negotiable|cannot|has to|no exceptions|need(?:s)? to|never|always|shall)\b/i;
 
 // The two generic descriptions and the two described exceptions of other records end otherwise.
 const otherEndings = new Map([
@@ -371,49 +372,264 @@ describe("knowledge base patterns", () => {
 
 // Inputs that state both clashing wishes, and inputs that state only one of them.
 const ownConstraintSamples: readonly { id: string; aspect: string; both: string; one: string }[] = [
-  { id: "generic", aspect: "scope vs timeline", both: "build everything by tomorrow", one: "build everything by next month" },
-  { id: "generic", aspect: "scope vs timeline", both: "a complete guide in 30 min", one: "a complete guide in 30 minutes" },
-  { id: "web", aspect: "budget vs scope", both: "no budget, but a custom platform", one: "a custom platform with a tight budget" },
-  { id: "web", aspect: "budget vs scope", both: "custom platform on a shoestring budget", one: "a blog on a shoestring budget" },
-  { id: "web", aspect: "timeline vs complexity", both: "an e-commerce store by tomorrow", one: "an e-commerce store next quarter" },
-  { id: "web", aspect: "platform vs feature availability", both: "a static site with user accounts", one: "a static site for my band" },
-  { id: "game", aspect: "budget vs scope", both: "an open-world RPG with zero budget", one: "a puzzle game with zero budget" },
-  { id: "game", aspect: "timeline vs complexity", both: "a multiplayer shooter in a week", one: "a multiplayer shooter next year" },
-  { id: "game", aspect: "platform vs feature availability", both: "mobile game with ray tracing", one: "a mobile puzzle game" },
-  { id: "branding", aspect: "budget vs scope", both: "a complete brand identity on a shoestring budget", one: "a logo on a shoestring budget" },
-  { id: "branding", aspect: "timeline vs complexity", both: "a full rebrand by tomorrow", one: "a full rebrand next quarter" },
-  { id: "branding", aspect: "platform vs feature availability", both: "a logo with gradients that we embroider on caps", one: "a logo with gradients" },
-  { id: "software-development", aspect: "timeline vs system complexity", both: "a distributed job queue by tomorrow", one: "a distributed job queue next month" },
-  { id: "software-development", aspect: "no tests requested vs production use", both: "no tests, it goes straight to production", one: "no tests, it is a throwaway script" },
-  { id: "mobile-development", aspect: "timeline vs app store review", both: "publish it on the App Store by tomorrow", one: "publish it on the App Store in spring" },
-  { id: "mobile-development", aspect: "offline requirement vs real-time sync", both: "works offline with real-time sync", one: "works offline for field notes" },
-  { id: "desktop-development", aspect: "timeline vs cross-platform scope", both: "a cross-platform editor by tomorrow", one: "a cross-platform editor next quarter" },
-  { id: "desktop-development", aspect: "no installer vs auto-update", both: "a portable exe that auto-updates", one: "a portable exe for USB sticks" },
-  { id: "unity", aspect: "render pipeline vs hardware target", both: "HDRP visuals on Android phones", one: "HDRP visuals on a gaming PC" },
-  { id: "unity", aspect: "budget vs scope", both: "an open world survival game with no budget", one: "a small puzzle game with no budget" },
-  { id: "unity", aspect: "timeline vs multiplayer networking", both: "online co-op for the game jam", one: "local split-screen for the game jam" },
-  { id: "unreal", aspect: "rendering features vs hardware target", both: "Lumen and Nanite on the Switch", one: "Lumen and Nanite on PS5" },
-  { id: "unreal", aspect: "budget vs scope", both: "a AAA shooter on a shoestring budget", one: "a AAA shooter with studio funding" },
-  { id: "unreal", aspect: "timeline vs multiplayer networking", both: "a multiplayer arena by tomorrow", one: "a multiplayer arena over six months" },
-  { id: "roblox", aspect: "client trust vs anti-exploit", both: "client-side damage, and it has to be exploit-proof", one: "it has to be exploit-proof" },
-  { id: "roblox", aspect: "timeline vs monetization complexity", both: "game passes and a trading system by tomorrow", one: "game passes and a trading system over the summer" },
-  { id: "roblox", aspect: "raw DataStore vs cross-server real-time state", both: "DataStores for real-time global leaderboards", one: "DataStores for saving coins" },
-  { id: "roblox", aspect: "no budget vs full anti-exploit tooling", both: "no budget but a full anti-exploit suite", one: "no budget, just a fun obby" },
-  { id: "blender", aspect: "real-time budget vs. cinematic detail", both: "a game-ready prop with film-quality detail", one: "a game-ready prop for mobile" },
-  { id: "blender", aspect: "render deadline vs. path tracing", both: "a Cycles animation render by tomorrow", one: "a Cycles animation render next month" },
-  { id: "graphic-design", aspect: "timeline vs print production", both: "foil business cards by tomorrow", one: "foil business cards for spring" },
-  { id: "graphic-design", aspect: "budget vs print quality", both: "letterpress invitations on a tiny budget", one: "digital invitations on a tiny budget" },
-  { id: "image-generation", aspect: "style vs subject contradiction", both: "a photorealistic anime girl", one: "an anime girl in a garden" },
-  { id: "image-generation", aspect: "print resolution vs low-res source", both: "print this thumbnail as a poster", one: "print this as a poster" },
-  { id: "image-generation", aspect: "print resolution vs low-res source", both: "a 300dpi print from a 512x512 image", one: "a 512x512 avatar" },
-  { id: "video-generation", aspect: "duration vs single-shot generation", both: "a 5 minute film in one continuous take", one: "a 5 minute film cut from many clips" },
-  { id: "video-generation", aspect: "budget vs production scope", both: "a ten-episode series with no budget", one: "a short teaser with no budget" },
-  { id: "music", aspect: "timeline vs production scope", both: "a full album by tomorrow", one: "a jingle by tomorrow" },
-  { id: "music", aspect: "budget vs licensing scope", both: "use a famous song in our ad with no budget", one: "an original jingle with no budget" },
-  { id: "writing", aspect: "length vs timeline", both: "write my thesis by tomorrow", one: "write my thesis over the next year" },
-  { id: "writing", aspect: "word count vs depth", both: "a comprehensive guide in 200 words", one: "a product blurb in 200 words" },
-  { id: "research", aspect: "timeline vs rigor", both: "a systematic review by tomorrow", one: "a systematic review this semester" },
-  { id: "research", aspect: "source restriction vs scope", both: "a comprehensive answer using only one source", one: "summarize it using only one source" },
+  {
+    id: "generic",
+    aspect: "scope vs timeline",
+    both: "build everything by tomorrow",
+    one: "build everything by next month",
+  },
+  {
+    id: "generic",
+    aspect: "scope vs timeline",
+    both: "a complete guide in 30 min",
+    one: "a complete guide in 30 minutes",
+  },
+  {
+    id: "web",
+    aspect: "budget vs scope",
+    both: "no budget, but a custom platform",
+    one: "a custom platform with a tight budget",
+  },
+  {
+    id: "web",
+    aspect: "budget vs scope",
+    both: "custom platform on a shoestring budget",
+    one: "a blog on a shoestring budget",
+  },
+  {
+    id: "web",
+    aspect: "timeline vs complexity",
+    both: "an e-commerce store by tomorrow",
+    one: "an e-commerce store next quarter",
+  },
+  {
+    id: "web",
+    aspect: "platform vs feature availability",
+    both: "a static site with user accounts",
+    one: "a static site for my band",
+  },
+  {
+    id: "game",
+    aspect: "budget vs scope",
+    both: "an open-world RPG with zero budget",
+    one: "a puzzle game with zero budget",
+  },
+  {
+    id: "game",
+    aspect: "timeline vs complexity",
+    both: "a multiplayer shooter in a week",
+    one: "a multiplayer shooter next year",
+  },
+  {
+    id: "game",
+    aspect: "platform vs feature availability",
+    both: "mobile game with ray tracing",
+    one: "a mobile puzzle game",
+  },
+  {
+    id: "branding",
+    aspect: "budget vs scope",
+    both: "a complete brand identity on a shoestring budget",
+    one: "a logo on a shoestring budget",
+  },
+  {
+    id: "branding",
+    aspect: "timeline vs complexity",
+    both: "a full rebrand by tomorrow",
+    one: "a full rebrand next quarter",
+  },
+  {
+    id: "branding",
+    aspect: "platform vs feature availability",
+    both: "a logo with gradients that we embroider on caps",
+    one: "a logo with gradients",
+  },
+  {
+    id: "software-development",
+    aspect: "timeline vs system complexity",
+    both: "a distributed job queue by tomorrow",
+    one: "a distributed job queue next month",
+  },
+  {
+    id: "software-development",
+    aspect: "no tests requested vs production use",
+    both: "no tests, it goes straight to production",
+    one: "no tests, it is a throwaway script",
+  },
+  {
+    id: "mobile-development",
+    aspect: "timeline vs app store review",
+    both: "publish it on the App Store by tomorrow",
+    one: "publish it on the App Store in spring",
+  },
+  {
+    id: "mobile-development",
+    aspect: "offline requirement vs real-time sync",
+    both: "works offline with real-time sync",
+    one: "works offline for field notes",
+  },
+  {
+    id: "desktop-development",
+    aspect: "timeline vs cross-platform scope",
+    both: "a cross-platform editor by tomorrow",
+    one: "a cross-platform editor next quarter",
+  },
+  {
+    id: "desktop-development",
+    aspect: "no installer vs auto-update",
+    both: "a portable exe that auto-updates",
+    one: "a portable exe for USB sticks",
+  },
+  {
+    id: "unity",
+    aspect: "render pipeline vs hardware target",
+    both: "HDRP visuals on Android phones",
+    one: "HDRP visuals on a gaming PC",
+  },
+  {
+    id: "unity",
+    aspect: "budget vs scope",
+    both: "an open world survival game with no budget",
+    one: "a small puzzle game with no budget",
+  },
+  {
+    id: "unity",
+    aspect: "timeline vs multiplayer networking",
+    both: "online co-op for the game jam",
+    one: "local split-screen for the game jam",
+  },
+  {
+    id: "unreal",
+    aspect: "rendering features vs hardware target",
+    both: "Lumen and Nanite on the Switch",
+    one: "Lumen and Nanite on PS5",
+  },
+  {
+    id: "unreal",
+    aspect: "budget vs scope",
+    both: "a AAA shooter on a shoestring budget",
+    one: "a AAA shooter with studio funding",
+  },
+  {
+    id: "unreal",
+    aspect: "timeline vs multiplayer networking",
+    both: "a multiplayer arena by tomorrow",
+    one: "a multiplayer arena over six months",
+  },
+  {
+    id: "roblox",
+    aspect: "client trust vs anti-exploit",
+    both: "client-side damage, and it has to be exploit-proof",
+    one: "it has to be exploit-proof",
+  },
+  {
+    id: "roblox",
+    aspect: "timeline vs monetization complexity",
+    both: "game passes and a trading system by tomorrow",
+    one: "game passes and a trading system over the summer",
+  },
+  {
+    id: "roblox",
+    aspect: "raw DataStore vs cross-server real-time state",
+    both: "DataStores for real-time global leaderboards",
+    one: "DataStores for saving coins",
+  },
+  {
+    id: "roblox",
+    aspect: "no budget vs full anti-exploit tooling",
+    both: "no budget but a full anti-exploit suite",
+    one: "no budget, just a fun obby",
+  },
+  {
+    id: "blender",
+    aspect: "real-time budget vs. cinematic detail",
+    both: "a game-ready prop with film-quality detail",
+    one: "a game-ready prop for mobile",
+  },
+  {
+    id: "blender",
+    aspect: "render deadline vs. path tracing",
+    both: "a Cycles animation render by tomorrow",
+    one: "a Cycles animation render next month",
+  },
+  {
+    id: "graphic-design",
+    aspect: "timeline vs print production",
+    both: "foil business cards by tomorrow",
+    one: "foil business cards for spring",
+  },
+  {
+    id: "graphic-design",
+    aspect: "budget vs print quality",
+    both: "letterpress invitations on a tiny budget",
+    one: "digital invitations on a tiny budget",
+  },
+  {
+    id: "image-generation",
+    aspect: "style vs subject contradiction",
+    both: "a photorealistic anime girl",
+    one: "an anime girl in a garden",
+  },
+  {
+    id: "image-generation",
+    aspect: "print resolution vs low-res source",
+    both: "print this thumbnail as a poster",
+    one: "print this as a poster",
+  },
+  {
+    id: "image-generation",
+    aspect: "print resolution vs low-res source",
+    both: "a 300dpi print from a 512x512 image",
+    one: "a 512x512 avatar",
+  },
+  {
+    id: "video-generation",
+    aspect: "duration vs single-shot generation",
+    both: "a 5 minute film in one continuous take",
+    one: "a 5 minute film cut from many clips",
+  },
+  {
+    id: "video-generation",
+    aspect: "budget vs production scope",
+    both: "a ten-episode series with no budget",
+    one: "a short teaser with no budget",
+  },
+  {
+    id: "music",
+    aspect: "timeline vs production scope",
+    both: "a full album by tomorrow",
+    one: "a jingle by tomorrow",
+  },
+  {
+    id: "music",
+    aspect: "budget vs licensing scope",
+    both: "use a famous song in our ad with no budget",
+    one: "an original jingle with no budget",
+  },
+  {
+    id: "writing",
+    aspect: "length vs timeline",
+    both: "write my thesis by tomorrow",
+    one: "write my thesis over the next year",
+  },
+  {
+    id: "writing",
+    aspect: "word count vs depth",
+    both: "a comprehensive guide in 200 words",
+    one: "a product blurb in 200 words",
+  },
+  {
+    id: "research",
+    aspect: "timeline vs rigor",
+    both: "a systematic review by tomorrow",
+    one: "a systematic review this semester",
+  },
+  {
+    id: "research",
+    aspect: "source restriction vs scope",
+    both: "a comprehensive answer using only one source",
+    one: "summarize it using only one source",
+  },
 ];
 
 // The records whose constraint considerations the table above covers in full.
@@ -484,15 +700,17 @@ describe("checklist tests", () => {
   });
 });
 
-
 describe("constraint considerations", () => {
-  it.each(constraintSamples)("$id / $aspect: both wishes trigger it, one alone does not", ({ id, aspect, both, one }) => {
-    const entry = domainContent[id].constraintConsiderations.find((candidate) => candidate.aspect === aspect);
-    expect(entry, `${id}/${aspect}`).toBeDefined();
-    const { triggerA, triggerB } = entry!;
-    expect([triggerA.test(both), triggerB.test(both)]).toEqual([true, true]);
-    expect([triggerA.test(one), triggerB.test(one)].filter(Boolean)).toHaveLength(1);
-  });
+  it.each(constraintSamples)(
+    "$id / $aspect: both wishes trigger it, one alone does not",
+    ({ id, aspect, both, one }) => {
+      const entry = domainContent[id].constraintConsiderations.find((candidate) => candidate.aspect === aspect);
+      expect(entry, `${id}/${aspect}`).toBeDefined();
+      const { triggerA, triggerB } = entry!;
+      expect([triggerA.test(both), triggerB.test(both)]).toEqual([true, true]);
+      expect([triggerA.test(one), triggerB.test(one)].filter(Boolean)).toHaveLength(1);
+    },
+  );
 
   it("has a sample of both kinds for every constraint consideration", () => {
     const sampled = new Set(constraintSamples.map(({ id, aspect }) => `${id}/${aspect}`));

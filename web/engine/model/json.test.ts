@@ -59,7 +59,7 @@ describe("writers", () => {
     userRequirements: [],
     scores: {},
     n: [1, 0.6, 0.85, 1 / 3, -0],
-    t: "é\u0001\b\f\n\r\t\"\\/",
+    t: 'é\u0001\b\f\n\r\t"\\/',
     skipped: undefined,
   };
 

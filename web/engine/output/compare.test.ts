@@ -5,7 +5,12 @@ import { splitBatchInput } from "./batch";
 import { diffCompiles } from "./diff";
 import { computeStats, computeWarnings } from "./stats";
 
-function item(text: string, kind: RequirementItem["kind"] = "default", source = "domain:web", confidence = 0.6): RequirementItem {
+function item(
+  text: string,
+  kind: RequirementItem["kind"] = "default",
+  source = "domain:web",
+  confidence = 0.6,
+): RequirementItem {
   return { text, kind, source, confidence, evidence: [], status: "pending" };
 }
 
@@ -27,15 +32,20 @@ const base: CompiledPrompt = {
 function emptyDiffOf(from: unknown, to: unknown) {
   const diff = diffCompiles(from, to);
   const changes = Object.values(diff.categories).flatMap((entry) => [...entry.added, ...entry.removed]);
-  return changes.length === 0 && diff.fieldChanges.length === 0 &&
-    diff.architecture.added.length + diff.architecture.removed.length + diff.architecture.changed.length === 0;
+  return (
+    changes.length === 0 &&
+    diff.fieldChanges.length === 0 &&
+    diff.architecture.added.length + diff.architecture.removed.length + diff.architecture.changed.length === 0
+  );
 }
 
 describe("diffCompiles", () => {
   it("finds nothing between a record and itself, or when only the domain or an item's details change", () => {
     expect(emptyDiffOf(base, base)).toBe(true);
     expect(emptyDiffOf(base, { ...base, domain: "game", domainConfidence: 0.1, domainScores: {} })).toBe(true);
-    expect(emptyDiffOf(base, { ...base, constraints: [{ ...item("C1"), confidence: 0.9, kind: "user" }, item("C2")] })).toBe(true);
+    expect(
+      emptyDiffOf(base, { ...base, constraints: [{ ...item("C1"), confidence: 0.9, kind: "user" }, item("C2")] }),
+    ).toBe(true);
   });
 
   it("lists added and removed items by text, every copy, in list order", () => {
@@ -45,7 +55,12 @@ describe("diffCompiles", () => {
     expect(diff.categories.constraints.added.map((entry) => entry.text)).toEqual(["C3", "C3"]);
     expect(diff.categories.constraints.removed.map((entry) => entry.text)).toEqual(["C0"]);
     expect(Object.keys(diff.categories)).toEqual([
-      "userRequirements", "nonNegotiables", "preferences", "constraints", "assumptions", "functionalRequirements",
+      "userRequirements",
+      "nonNegotiables",
+      "preferences",
+      "constraints",
+      "assumptions",
+      "functionalRequirements",
     ]);
   });
 
@@ -58,9 +73,24 @@ describe("diffCompiles", () => {
   });
 
   it.each([
-    ["reordered dependencies", [note("frontend"), note("backend", ["b", "a"])], [note("frontend"), note("backend", ["a", "b"])], { changed: ["backend"] }],
-    ["a moved note", [note("frontend"), note("backend", ["frontend"])], [note("backend", ["frontend"]), note("frontend")], {}],
-    ["a new and a dropped note", [note("frontend"), note("db")], [note("frontend"), note("cache")], { added: ["cache"], removed: ["db"] }],
+    [
+      "reordered dependencies",
+      [note("frontend"), note("backend", ["b", "a"])],
+      [note("frontend"), note("backend", ["a", "b"])],
+      { changed: ["backend"] },
+    ],
+    [
+      "a moved note",
+      [note("frontend"), note("backend", ["frontend"])],
+      [note("backend", ["frontend"]), note("frontend")],
+      {},
+    ],
+    [
+      "a new and a dropped note",
+      [note("frontend"), note("db")],
+      [note("frontend"), note("cache")],
+      { added: ["cache"], removed: ["db"] },
+    ],
     ["a changed text", [note("frontend")], [note("frontend", [], "other")], { changed: ["frontend"] }],
     ["a changed source", [note("frontend")], [{ ...note("frontend"), source: "import" }], { changed: ["frontend"] }],
     ["the later of two notes of one component", [note("x", [], "1"), note("x", [], "2")], [note("x", [], "2")], {}],
@@ -81,11 +111,16 @@ describe("diffCompiles", () => {
 
   it.each([
     [{ domain: "web", userRequirements: [] }, base],
-    [{ domain: "web", userRequirements: "x", constraints: {}, architecture: [null, { component: 3 }], objective: 4 }, base],
+    [
+      { domain: "web", userRequirements: "x", constraints: {}, architecture: [null, { component: 3 }], objective: 4 },
+      base,
+    ],
     [null, []],
   ])("compares hostile records without failing (%#)", (from, to) => {
     const diff = diffCompiles(from, to);
-    expect(diff.fieldChanges.every((change) => change.from === undefined || typeof change.from === "string")).toBe(true);
+    expect(diff.fieldChanges.every((change) => change.from === undefined || typeof change.from === "string")).toBe(
+      true,
+    );
     expect(diffCompiles(to, from).categories.userRequirements).toBeDefined();
   });
 });
@@ -104,11 +139,31 @@ describe("splitBatchInput", () => {
 
 describe("computeWarnings", () => {
   it.each([
-    ["confidence 0.5 and no question", { ...base, assumptions: [], domainConfidence: 0.5 }, { unresolvedCount: 0, lowDomainConfidence: false, hasWarnings: false }],
-    ["confidence 0.49", { ...base, assumptions: [], domainConfidence: 0.49 }, { unresolvedCount: 0, lowDomainConfidence: true, hasWarnings: true }],
-    ["no confidence, one question", { ...base, domainConfidence: undefined }, { unresolvedCount: 1, lowDomainConfidence: false, hasWarnings: true }],
-    ["a question outside assumptions", { domain: "web", userRequirements: [item("Q", "unresolved")] }, { unresolvedCount: 0, lowDomainConfidence: false, hasWarnings: false }],
-    ["a confidence that is a text", { domain: "web", userRequirements: [], domainConfidence: "0.1" }, { unresolvedCount: 0, lowDomainConfidence: false, hasWarnings: false }],
+    [
+      "confidence 0.5 and no question",
+      { ...base, assumptions: [], domainConfidence: 0.5 },
+      { unresolvedCount: 0, lowDomainConfidence: false, hasWarnings: false },
+    ],
+    [
+      "confidence 0.49",
+      { ...base, assumptions: [], domainConfidence: 0.49 },
+      { unresolvedCount: 0, lowDomainConfidence: true, hasWarnings: true },
+    ],
+    [
+      "no confidence, one question",
+      { ...base, domainConfidence: undefined },
+      { unresolvedCount: 1, lowDomainConfidence: false, hasWarnings: true },
+    ],
+    [
+      "a question outside assumptions",
+      { domain: "web", userRequirements: [item("Q", "unresolved")] },
+      { unresolvedCount: 0, lowDomainConfidence: false, hasWarnings: false },
+    ],
+    [
+      "a confidence that is a text",
+      { domain: "web", userRequirements: [], domainConfidence: "0.1" },
+      { unresolvedCount: 0, lowDomainConfidence: false, hasWarnings: false },
+    ],
   ])("with %s", (_label, record, expected) => {
     expect(computeWarnings(record)).toEqual(expected);
   });
@@ -118,12 +173,27 @@ describe("computeStats", () => {
   it("counts items, notes, review findings (not the alternatives) and open questions", () => {
     const record = {
       ...base,
-      constraints: [item("C1"), item("Clash", "recommendation", "conflict-engine"), item("Alt", "recommendation", "alternative-generation")],
-      assumptions: [item("Weak", "recommendation", "critique-engine"), item("Risk", "recommendation", "decision-scoring"), item("Q?", "unresolved")],
+      constraints: [
+        item("C1"),
+        item("Clash", "recommendation", "conflict-engine"),
+        item("Alt", "recommendation", "alternative-generation"),
+      ],
+      assumptions: [
+        item("Weak", "recommendation", "critique-engine"),
+        item("Risk", "recommendation", "decision-scoring"),
+        item("Q?", "unresolved"),
+      ],
       functionalRequirements: [item("Q2", "unresolved")],
     };
     expect(computeStats(record)).toEqual({
-      categoryCounts: { userRequirements: 1, nonNegotiables: 0, preferences: 0, constraints: 3, assumptions: 3, functionalRequirements: 1 },
+      categoryCounts: {
+        userRequirements: 1,
+        nonNegotiables: 0,
+        preferences: 0,
+        constraints: 3,
+        assumptions: 3,
+        functionalRequirements: 1,
+      },
       totalRequirements: 8,
       architectureNoteCount: 2,
       hasArchitectureNotes: true,
@@ -134,7 +204,12 @@ describe("computeStats", () => {
   });
 
   it("counts a bare record's user requirements only and survives hostile shapes", () => {
-    const stats = computeStats({ domain: "web", userRequirements: [item("A", "user")], architecture: "none", constraints: 3 });
+    const stats = computeStats({
+      domain: "web",
+      userRequirements: [item("A", "user")],
+      architecture: "none",
+      constraints: 3,
+    });
     expect(stats.totalRequirements).toBe(1);
     expect(stats.architectureNoteCount).toBe(0);
     expect(stats.hasArchitectureNotes).toBe(false);

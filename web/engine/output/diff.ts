@@ -1,6 +1,12 @@
 // The comparison of two compiles: which items, texts and architecture notes differ.
 import { readCompiledPrompt } from "../model/read";
-import { bucketKeys, type ArchitectureNote, type BucketKey, type CompiledPrompt, type RequirementItem } from "../model/types";
+import {
+  bucketKeys,
+  type ArchitectureNote,
+  type BucketKey,
+  type CompiledPrompt,
+  type RequirementItem,
+} from "../model/types";
 
 export type DiffField = "mission" | "context" | "objective" | "role" | "outputFormat";
 

@@ -19,7 +19,12 @@ const worked: CompiledPrompt = {
   domainScores: { web: 3, game: 0 },
   architecture: [
     { component: "frontend", dependsOn: [], note: "Client-side UI layer", source: "architect-specialist" },
-    { component: "backend", dependsOn: ["frontend"], note: "Server-side logic / API layer", source: "architect-specialist" },
+    {
+      component: "backend",
+      dependsOn: ["frontend"],
+      note: "Server-side logic / API layer",
+      source: "architect-specialist",
+    },
   ],
   objective: 'build task in domain "web"',
 };
@@ -78,18 +83,55 @@ describe("renderMarkdown", () => {
 
   const body = (heading: { role: string; mission: string; nonNegotiables: string }) =>
     [
-      "## Objective", "", 'build task in domain "web"', "",
-      `## ${heading.role}`, "", "Senior engineer", "",
-      `## ${heading.mission}`, "", "Ship the site", "",
-      "## Context", "", "Small bakery", "",
-      `## ${heading.nonNegotiables}`, "", "- [recommendation] Must ship by Friday", "",
-      "## Constraints", "", "- [default] Define hosting/deployment target", "",
-      "## Architecture", "", "- **frontend**: UI", "- **api**: Glue (depends on: frontend, backend)", "",
-      "## User Requirements", "", "- [user] Add a contact form", "with two fields", "",
-      "## Functional Requirements", "", "- [default] Site must be responsive across common device sizes", "",
-      "## Preferences", "", "- [default] Prefer muted colours", "",
-      "## Assumptions", "", "- [unresolved] Target audience is unspecified", "",
-      "## Output Format", "", "A zip file",
+      "## Objective",
+      "",
+      'build task in domain "web"',
+      "",
+      `## ${heading.role}`,
+      "",
+      "Senior engineer",
+      "",
+      `## ${heading.mission}`,
+      "",
+      "Ship the site",
+      "",
+      "## Context",
+      "",
+      "Small bakery",
+      "",
+      `## ${heading.nonNegotiables}`,
+      "",
+      "- [recommendation] Must ship by Friday",
+      "",
+      "## Constraints",
+      "",
+      "- [default] Define hosting/deployment target",
+      "",
+      "## Architecture",
+      "",
+      "- **frontend**: UI",
+      "- **api**: Glue (depends on: frontend, backend)",
+      "",
+      "## User Requirements",
+      "",
+      "- [user] Add a contact form",
+      "with two fields",
+      "",
+      "## Functional Requirements",
+      "",
+      "- [default] Site must be responsive across common device sizes",
+      "",
+      "## Preferences",
+      "",
+      "- [default] Prefer muted colours",
+      "",
+      "## Assumptions",
+      "",
+      "- [unresolved] Target audience is unspecified",
+      "",
+      "## Output Format",
+      "",
+      "A zip file",
     ].join("\n");
   const plain = { role: "Role", mission: "Mission", nonNegotiables: "Non-Negotiables" };
 
@@ -127,7 +169,11 @@ describe("renderMarkdown", () => {
     const text = renderMarkdown(full, "generic", ["evaluation", "requirements", "examples", "objective", "nope"]);
     const headings = text.split("\n").filter((line) => line.startsWith("## "));
     expect(headings).toEqual([
-      "## User Requirements", "## Functional Requirements", "## Preferences", "## Assumptions", "## Objective",
+      "## User Requirements",
+      "## Functional Requirements",
+      "## Preferences",
+      "## Assumptions",
+      "## Objective",
     ]);
   });
 
@@ -155,9 +201,15 @@ describe("renderMarkdown", () => {
   });
 
   it.each([
-    ["wrong-typed members", { domain: 7, userRequirements: "x", role: 5, mission: "", architecture: {}, constraints: [null, 4] }],
+    [
+      "wrong-typed members",
+      { domain: 7, userRequirements: "x", role: 5, mission: "", architecture: {}, constraints: [null, 4] },
+    ],
     ["items with wrong-typed members", { domain: "web", userRequirements: [{ text: 3, kind: [] }, "text"] }],
-    ["notes with wrong-typed members", { domain: "web", userRequirements: [], architecture: [{ component: 1, dependsOn: "a" }, null] }],
+    [
+      "notes with wrong-typed members",
+      { domain: "web", userRequirements: [], architecture: [{ component: 1, dependsOn: "a" }, null] },
+    ],
     ["null", null],
     ["a text", "hello"],
   ])("renders a record with %s without failing", (_label, record) => {

@@ -13,7 +13,17 @@ describe("normalizeSectionOrder", () => {
     [
       "keys with a repeat and a stranger",
       ["requirements", "objective", "requirements", "bogus"],
-      ["requirements", "objective", "role", "context", "constraints", "process", "examples", "outputFormat", "evaluation"],
+      [
+        "requirements",
+        "objective",
+        "role",
+        "context",
+        "constraints",
+        "process",
+        "examples",
+        "outputFormat",
+        "evaluation",
+      ],
     ],
     ["a setting that is not a list", "objective" as unknown as string[], all],
   ])("of %s", (_label, order, expected) => {
@@ -22,7 +32,15 @@ describe("normalizeSectionOrder", () => {
 
   it("starts from the nine sections in default order, two without backing data", () => {
     expect(defaultSectionOrder).toEqual([
-      "objective", "role", "context", "constraints", "process", "requirements", "examples", "outputFormat", "evaluation",
+      "objective",
+      "role",
+      "context",
+      "constraints",
+      "process",
+      "requirements",
+      "examples",
+      "outputFormat",
+      "evaluation",
     ]);
     expect(outputSections.filter((section) => !section.hasBackingData).map((section) => section.key)).toEqual([
       "examples",

@@ -13,7 +13,7 @@ const platform = item("Platform is unspecified", "unresolved", "domain:web:ambig
 
 describe("applyAnswer", () => {
   it("appends the trimmed answer, keeps the question and every other key in place", () => {
-    const record = { ...emptyCompiledPrompt("web"), assumptions: [audience], objective: "build task in domain \"web\"" };
+    const record = { ...emptyCompiledPrompt("web"), assumptions: [audience], objective: 'build task in domain "web"' };
     const answered = applyAnswer(record, audience, "  \tSmall bakeries\n ");
     expect(answered.userRequirements).toEqual([
       {
@@ -25,7 +25,14 @@ describe("applyAnswer", () => {
         status: "accepted",
       },
     ]);
-    expect(Object.keys(answered.userRequirements[0])).toEqual(["text", "kind", "source", "confidence", "evidence", "status"]);
+    expect(Object.keys(answered.userRequirements[0])).toEqual([
+      "text",
+      "kind",
+      "source",
+      "confidence",
+      "evidence",
+      "status",
+    ]);
     expect(answered.assumptions).toEqual([audience]);
     expect(Object.keys(answered)).toEqual(Object.keys(record));
     expect(record.userRequirements).toEqual([]);
@@ -44,8 +51,16 @@ describe("applyAnswer", () => {
 
 describe("isAnswered", () => {
   it.each([
-    ["an answer naming the question", [{ ...item("A", "user", "user-answered-question"), evidence: ["x", audience.text] }], true],
-    ["a user clause with the same evidence", [{ ...item("A", "user", "user-input"), evidence: [audience.text] }], false],
+    [
+      "an answer naming the question",
+      [{ ...item("A", "user", "user-answered-question"), evidence: ["x", audience.text] }],
+      true,
+    ],
+    [
+      "a user clause with the same evidence",
+      [{ ...item("A", "user", "user-input"), evidence: [audience.text] }],
+      false,
+    ],
     ["no items", [], false],
     ["items that are not a list", "nonsense", false],
     ["items that are not objects", [null, 3, "text"], false],
@@ -102,12 +117,15 @@ describe("stateFromCompiled", () => {
     ["only domain and userRequirements", { domain: "web", userRequirements: [] }],
     ["buckets that are not lists", { domain: 5, userRequirements: {}, constraints: "x", assumptions: 3 }],
     ["items that are not objects", { domain: "web", userRequirements: [null, 1, "a", []], architecture: [null, 2] }],
-    ["wrong-typed item members", {
-      domain: "web",
-      userRequirements: [{ text: 1, kind: null, source: "", confidence: "high", evidence: "no", status: 4 }],
-      architecture: "x",
-      objective: {},
-    }],
+    [
+      "wrong-typed item members",
+      {
+        domain: "web",
+        userRequirements: [{ text: 1, kind: null, source: "", confidence: "high", evidence: "no", status: 4 }],
+        architecture: "x",
+        objective: {},
+      },
+    ],
     ["null", null],
     ["a list", []],
   ])("reads a record with %s without failing", (_label, record) => {

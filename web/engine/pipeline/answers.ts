@@ -81,7 +81,8 @@ export function stateFromCompiled(record: CompiledPrompt | unknown, rawInput?: s
       }
     }
   }
-  const objective = typeof record === "object" && record !== null ? (record as Record<string, unknown>).objective : undefined;
+  const objective =
+    typeof record === "object" && record !== null ? (record as Record<string, unknown>).objective : undefined;
   return {
     ...initialPipelineState(rawInput),
     taskType: taskTypeFromObjective(objective),

@@ -29,7 +29,12 @@ function fakeStages(overrides: Partial<Record<StageName, Stage>> = {}): StageSet
 
 /** A critique that adds its finding once, as the real repeat guard does. */
 const guardedCritique: Stage = (state) =>
-  adding(state, "critique", state.requirements.some((item) => item.text === "weak") ? [] : [finding("weak")], "assumptions");
+  adding(
+    state,
+    "critique",
+    state.requirements.some((item) => item.text === "weak") ? [] : [finding("weak")],
+    "assumptions",
+  );
 
 /** Runs with a callback that records every report and checks it comes with the stage's own result. */
 function reportsOf(run: (onStage: (name: string, index: number, state: PipelineState) => void) => PipelineState) {
@@ -129,7 +134,12 @@ describe("stage lists", () => {
 describe("recompileWithAnswers mechanics", () => {
   const passItem = finding("Consider a CDN", "architect-specialist");
   const pass: Stage = (state) => ({
-    ...adding(state, "architectSpecialistPass", [passItem, finding("Brand new idea", "architect-specialist")], "functionalRequirements"),
+    ...adding(
+      state,
+      "architectSpecialistPass",
+      [passItem, finding("Brand new idea", "architect-specialist")],
+      "functionalRequirements",
+    ),
     architectureNotes: [
       ...state.architectureNotes,
       { component: "frontend", dependsOn: [], note: "again", source: "architect-specialist" },
@@ -164,7 +174,10 @@ describe("recompileWithAnswers mechanics", () => {
     const final = pipelines.recompileWithAnswers(stored, "x", "architect");
     expect(final.requirements.map((item) => item.text)).toEqual(["Consider a CDN", "Brand new idea"]);
     expect(final.requirementCategories).toEqual(["functionalRequirements", "functionalRequirements"]);
-    expect(final.architectureNotes.map((note) => `${note.component}:${note.note}`)).toEqual(["frontend:old", "cache:new"]);
+    expect(final.architectureNotes.map((note) => `${note.component}:${note.note}`)).toEqual([
+      "frontend:old",
+      "cache:new",
+    ]);
     expect(final.decisions).toHaveLength(1);
   });
 });

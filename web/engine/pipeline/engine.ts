@@ -1,7 +1,14 @@
 // The compile driver: runs the stages of a mode over one state and reports each stage as it completes.
 // The stages are handed in, so the driver's mechanics can be exercised with stand-ins.
 import { initialPipelineState } from "../model/state";
-import { itemKey, type ArchitectureNote, type BucketKey, type CompiledPrompt, type PipelineState, type RequirementItem } from "../model/types";
+import {
+  itemKey,
+  type ArchitectureNote,
+  type BucketKey,
+  type CompiledPrompt,
+  type PipelineState,
+  type RequirementItem,
+} from "../model/types";
 import { stateFromCompiled } from "./answers";
 import {
   quickStageNames,
@@ -69,7 +76,12 @@ class Run {
     private readonly onStage: StageCallback | undefined,
   ) {}
 
-  step(state: PipelineState, name: StageName, round?: number, filter?: (before: PipelineState, after: PipelineState) => PipelineState): PipelineState {
+  step(
+    state: PipelineState,
+    name: StageName,
+    round?: number,
+    filter?: (before: PipelineState, after: PipelineState) => PipelineState,
+  ): PipelineState {
     let next = this.stages[name](state);
     if (filter !== undefined) next = filter(state, next);
     this.onStage?.(reportedStageName(name, round), this.index, next);

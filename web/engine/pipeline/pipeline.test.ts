@@ -33,7 +33,9 @@ const gameInput = "Make a multiplayer horror-themed game in Unity";
 describe("stage reports", () => {
   it("quick and architect report their fixed lists", () => {
     expect(reported((onStage) => runQuickPipeline("Build a website", { onStage })).names).toEqual(quickStageNames);
-    expect(reported((onStage) => runArchitectPipeline("Build a website", { onStage })).names).toEqual(architectStageNames);
+    expect(reported((onStage) => runArchitectPipeline("Build a website", { onStage })).names).toEqual(
+      architectStageNames,
+    );
   });
 
   it.each([
@@ -47,14 +49,19 @@ describe("stage reports", () => {
     expect(names).toHaveLength(count);
     if (count === 22) {
       expect(names.slice(16, 20)).toEqual([
-        "critique (round 2)", "conflict (round 2)", "alternativeGeneration (round 2)", "decisionScoring (round 2)",
+        "critique (round 2)",
+        "conflict (round 2)",
+        "alternativeGeneration (round 2)",
+        "decisionScoring (round 2)",
       ]);
     }
   });
 
   it("holds each finding once in a master result, with a limit of 1 or 2", () => {
     const keysOf = (record: CompiledPrompt) =>
-      [...record.assumptions, ...record.constraints].map(itemKey).filter((key) => /^(critique|conflict)-engine|^alternative|^decision/.test(key));
+      [...record.assumptions, ...record.constraints]
+        .map(itemKey)
+        .filter((key) => /^(critique|conflict)-engine|^alternative|^decision/.test(key));
     const one = keysOf(runMasterPipeline(gameInput, { maxRounds: 1 }).compiled);
     const two = keysOf(runMasterPipeline(gameInput, { maxRounds: 2 }).compiled);
     expect(one.length).toBeGreaterThan(0);
@@ -75,7 +82,9 @@ describe("stage reports", () => {
     runMasterPipeline(gameInput);
     expect(snapshots.map((state) => JSON.stringify(state))).toEqual(frozen);
     for (let i = 1; i < snapshots.length; i += 1) {
-      expect(snapshots[i].requirements.slice(0, snapshots[i - 1].requirements.length)).toEqual(snapshots[i - 1].requirements);
+      expect(snapshots[i].requirements.slice(0, snapshots[i - 1].requirements.length)).toEqual(
+        snapshots[i - 1].requirements,
+      );
     }
   });
 });
@@ -88,8 +97,17 @@ describe("compiled records", () => {
 
   it("orders the keys of a fresh architect compile", () => {
     expect(Object.keys(runArchitectPipeline("Build a website").compiled)).toEqual([
-      "domain", "userRequirements", "nonNegotiables", "preferences", "constraints", "assumptions",
-      "functionalRequirements", "domainConfidence", "domainScores", "architecture", "objective",
+      "domain",
+      "userRequirements",
+      "nonNegotiables",
+      "preferences",
+      "constraints",
+      "assumptions",
+      "functionalRequirements",
+      "domainConfidence",
+      "domainScores",
+      "architecture",
+      "objective",
     ]);
     expect("architecture" in runQuickPipeline("Build a website").compiled).toBe(false);
   });
@@ -114,8 +132,11 @@ describe("answers and recompile", () => {
     const { domainConfidence: _c, domainScores: _s, ...rest } = answered;
     const expected = {
       ...rest,
-      assumptions: [...answered.assumptions.filter((item) => item.kind !== "unresolved"), second,
-        ...answered.assumptions.filter((item) => item.kind === "unresolved").slice(2)],
+      assumptions: [
+        ...answered.assumptions.filter((item) => item.kind !== "unresolved"),
+        second,
+        ...answered.assumptions.filter((item) => item.kind === "unresolved").slice(2),
+      ],
     };
     expect(result).toEqual(expected);
     expect(result.userRequirements.at(-1)?.text).toBe("Local families");
@@ -125,8 +146,16 @@ describe("answers and recompile", () => {
   it("recompiles architect with the same text without doubling any specialist item or note", () => {
     const result = recompileWithAnswers(base, "Build a website for my bakery", "architect").compiled;
     const keys = (record: CompiledPrompt) =>
-      (["userRequirements", "nonNegotiables", "preferences", "constraints", "assumptions", "functionalRequirements"] as const)
-        .flatMap((bucket) => record[bucket].filter((item) => item.source.endsWith("-specialist")).map(itemKey));
+      (
+        [
+          "userRequirements",
+          "nonNegotiables",
+          "preferences",
+          "constraints",
+          "assumptions",
+          "functionalRequirements",
+        ] as const
+      ).flatMap((bucket) => record[bucket].filter((item) => item.source.endsWith("-specialist")).map(itemKey));
     // Review findings may differ (the rebuilt state lists items bucket by bucket); pass items may not.
     expect(keys(base).length).toBeGreaterThan(10);
     expect(keys(result)).toEqual(keys(base));
@@ -145,7 +174,10 @@ describe("answers and recompile", () => {
 
   it.each([
     ["only domain and userRequirements", { domain: "web", userRequirements: [] }],
-    ["hostile members", { domain: 3, userRequirements: [null, 7, { text: 5, confidence: "x" }], assumptions: "x", architecture: [null] }],
+    [
+      "hostile members",
+      { domain: 3, userRequirements: [null, 7, { text: 5, confidence: "x" }], assumptions: "x", architecture: [null] },
+    ],
   ])("recompiles a record with %s in every mode without failing", (_label, record) => {
     for (const mode of ["quick", "architect", "master"]) {
       const result = recompileWithAnswers(record as unknown as CompiledPrompt, "Build a website", mode).compiled;

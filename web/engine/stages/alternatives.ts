@@ -20,7 +20,8 @@ export function alternativeGeneration(state: PipelineState): PipelineState {
     const key = `${KEY_PREFIX}${v.text}`;
     if (handled.has(key)) continue;
     const sides = v.evidence.filter((e) => e.includes(": ") && !e.startsWith("trigger:"));
-    const label = sides.length > 0 ? sides.map((s) => s.slice(0, s.indexOf(":"))).join(" vs. ") : "the conflicting specialists";
+    const label =
+      sides.length > 0 ? sides.map((s) => s.slice(0, s.indexOf(":"))).join(" vs. ") : "the conflicting specialists";
     findings.push({
       item: makeItem(
         `Alternative resolution for conflict (${label}): either (a) scope one side out explicitly (pick which concern takes priority and document the tradeoff), or (b) make both sides conditional/configurable so they coexist without contradiction. Neither option is applied automatically \u2014 this conflict still requires an explicit decision.`,

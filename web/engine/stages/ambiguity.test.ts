@@ -40,7 +40,7 @@ describe("ambiguityDetection", () => {
     ["the entry's own test", "a web shop for kids", ["budget"]],
     ["a platform word", "a shop on my iPhone", ["audience", "budget"]],
     ["a platform word inside a longer word (pc in upcoming)", "an upcoming sale", ["audience", "budget"]],
-    ["only as a substring: \"spec\" holds no platform word", "a spec sheet", ["platform", "audience", "budget"]],
+    ['only as a substring: "spec" holds no platform word', "a spec sheet", ["platform", "audience", "budget"]],
     ["machine holds mac", "a machine", ["audience", "budget"]],
     ["scenarios holds ios", "scenarios", ["audience", "budget"]],
   ])("settles entries through %s", (_name, input, open) => {

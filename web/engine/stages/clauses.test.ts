@@ -7,9 +7,17 @@ const silent = fakeTagger();
 
 describe("extractModalClauses", () => {
   it.each([
-    ["a full stop ends a clause, even inside a number", "The page must load in 2.5 seconds", [["must", false, "must load in 2"]]],
+    [
+      "a full stop ends a clause, even inside a number",
+      "The page must load in 2.5 seconds",
+      [["must", false, "must load in 2"]],
+    ],
     ["a repeat in another letter case is dropped", "Must be fast. MUST BE FAST.", [["must", false, "Must be fast"]]],
-    ["a match runs over a second modal of its own row", "It must work offline and must sync later", [["must", false, "must work offline and must sync later"]]],
+    [
+      "a match runs over a second modal of its own row",
+      "It must work offline and must sync later",
+      [["must", false, "must work offline and must sync later"]],
+    ],
     [
       "rows are listed in order, and overlapping clauses of different rows both stay",
       "The report requires sources and must fit on 2 pages",
@@ -21,7 +29,11 @@ describe("extractModalClauses", () => {
     ["a negation word negates", "Users should have no ads", [["should", true, "should have no ads"]]],
     ["negation needs the whole word", "It should notify me", [["should", false, "should notify me"]]],
     ["need and to may be split by any white space", "It needs \t to scale", [["need to", false, "needs \t to scale"]]],
-    ["required and requirement do not count", "It is required. A requirement. It require speed", [["requires", false, "require speed"]]],
+    [
+      "required and requirement do not count",
+      "It is required. A requirement. It require speed",
+      [["requires", false, "require speed"]],
+    ],
     ["a line feed ends a clause, a carriage return does not", "must a\r b\nrest", [["must", false, "must a\r b"]]],
     ["mustn't is not the word must", "You mustn't", []],
     ["empty text", "", []],
@@ -42,7 +54,10 @@ describe("extractModalClauses", () => {
   });
 
   it("keeps the pattern's verdict when the tagger fails", () => {
-    expect(extractModalClauses("must not fail. should pass", failingTagger).map((c) => c.negated)).toEqual([true, false]);
+    expect(extractModalClauses("must not fail. should pass", failingTagger).map((c) => c.negated)).toEqual([
+      true,
+      false,
+    ]);
   });
 
   it("gives the same answer on every call", () => {

@@ -59,7 +59,9 @@ describe("patterns", () => {
 
 describe("appendToState", () => {
   it("returns a new state with the old lists followed by the additions, leaving the given one alone", () => {
-    const before = deepFreeze(stateFor("x", "web", { requirements: [item("a")], requirementCategories: ["preferences"] }));
+    const before = deepFreeze(
+      stateFor("x", "web", { requirements: [item("a")], requirementCategories: ["preferences"] }),
+    );
     const after = appendToState(before, "critique", {
       requirements: [{ item: item("b"), category: "assumptions" }],
       ambiguities: [item("q", { kind: "unresolved" })],

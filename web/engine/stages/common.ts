@@ -132,10 +132,7 @@ export function appendToState(state: PipelineState, stageName: string, additions
   const routed = additions.requirements ?? [];
   if (routed.length > 0) {
     next.requirements = [...listOf<RequirementItem>(state.requirements), ...routed.map((r) => r.item)];
-    next.requirementCategories = [
-      ...listOf<BucketKey>(state.requirementCategories),
-      ...routed.map((r) => r.category),
-    ];
+    next.requirementCategories = [...listOf<BucketKey>(state.requirementCategories), ...routed.map((r) => r.category)];
   }
   if (additions.ambiguities && additions.ambiguities.length > 0) {
     next.ambiguities = [...listOf<RequirementItem>(state.ambiguities), ...additions.ambiguities];

@@ -3,11 +3,7 @@ import type { PipelineState } from "../model/types";
 import { alternativeGeneration } from "./alternatives";
 import { conflict } from "./conflict";
 import { stateFor } from "./fixtures";
-import {
-  securitySpecialistPass,
-  technicalSpecialistPass,
-  uxSpecialistPass,
-} from "./specialists";
+import { securitySpecialistPass, technicalSpecialistPass, uxSpecialistPass } from "./specialists";
 
 const passes = (state: PipelineState) => uxSpecialistPass(securitySpecialistPass(technicalSpecialistPass(state)));
 const conflictsOf = (input: string, domain: string) =>
@@ -56,7 +52,9 @@ describe("conflict: multiplayer horror", () => {
 
   it("quotes the technical and UX decisions", () => {
     const [finding] = conflictsOf("a multiplayer horror game", "game");
-    expect(finding.text).toMatch(/^Potential conflict: TECHNICAL's multiplayer networking consideration structurally tensions/);
+    expect(finding.text).toMatch(
+      /^Potential conflict: TECHNICAL's multiplayer networking consideration structurally tensions/,
+    );
     expect(finding.text).toMatch(/scripted horror path\) \u2014 not silently picked for you\.$/);
     expect(finding.evidence[0]).toMatch(/^technical-specialist: Consider technical aspect "multiplayer networking": /);
     expect(finding.evidence[1]).toMatch(/^ux-specialist: Consider UX aspect "pacing and tension curve": /);
@@ -79,14 +77,30 @@ describe("alternativeGeneration", () => {
       "Alternative resolution for conflict (technical-specialist vs. ux-specialist): either (a) scope one side out explicitly (pick which concern takes priority and document the tradeoff), or (b) make both sides conditional/configurable so they coexist without contradiction. Neither option is applied automatically \u2014 this conflict still requires an explicit decision.",
     );
     const conflictItem = withConflict.requirements.at(-1)!;
-    expect(added[0].evidence).toEqual([`addresses-conflict:${conflictItem.text}`, ...conflictItem.evidence.slice(0, 2)]);
+    expect(added[0].evidence).toEqual([
+      `addresses-conflict:${conflictItem.text}`,
+      ...conflictItem.evidence.slice(0, 2),
+    ]);
     expect(added[0]).toMatchObject({ source: "alternative-generation", confidence: 0.55, kind: "recommendation" });
     expect(once.requirementCategories.at(-1)).toBe("constraints");
     expect(alternativeGeneration(once).requirements).toEqual(once.requirements);
   });
 
   it("names the conflicting specialists when a conflict has no sides", () => {
-    const state = { ...stateFor("", "web"), requirements: [{ text: "c", kind: "recommendation" as const, source: "conflict-engine", confidence: 0.6, evidence: ["trigger: x", "plain"], status: "pending" as const }], requirementCategories: ["constraints" as const] };
+    const state = {
+      ...stateFor("", "web"),
+      requirements: [
+        {
+          text: "c",
+          kind: "recommendation" as const,
+          source: "conflict-engine",
+          confidence: 0.6,
+          evidence: ["trigger: x", "plain"],
+          status: "pending" as const,
+        },
+      ],
+      requirementCategories: ["constraints" as const],
+    };
     const [alt] = alternativeGeneration(state).requirements.slice(1);
     expect(alt.text).toMatch(/^Alternative resolution for conflict \(the conflicting specialists\)/);
     expect(alt.evidence).toEqual(["addresses-conflict:c"]);

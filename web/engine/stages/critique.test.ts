@@ -48,9 +48,12 @@ describe("critique: near-duplicates", () => {
   const b = item("Consider caching API responses early", { source: "qa-specialist", confidence: 0.9 });
 
   it("reports two specialists' overlapping recommendations", () => {
-    const pairs = critique(stateWithItems([[a, "preferences"], [b, "constraints"]])).requirements.filter((i) =>
-      i.text.startsWith("Near-duplicate"),
-    );
+    const pairs = critique(
+      stateWithItems([
+        [a, "preferences"],
+        [b, "constraints"],
+      ]),
+    ).requirements.filter((i) => i.text.startsWith("Near-duplicate"));
     expect(pairs).toEqual([
       {
         text: 'Near-duplicate recommendations detected across specialists: "Consider caching of API responses" (technical-specialist) closely overlaps "Consider caching API responses early" (qa-specialist)',
@@ -70,13 +73,23 @@ describe("critique: near-duplicates", () => {
   it("never pairs two recommendations of one source, nor ones below the ratio", () => {
     const same = { ...b, source: a.source };
     const far = item("Completely different advice here", { source: "ux-specialist", confidence: 0.9 });
-    const findings = critique(stateWithItems([[a, "preferences"], [same, "preferences"], [far, "preferences"]])).requirements;
+    const findings = critique(
+      stateWithItems([
+        [a, "preferences"],
+        [same, "preferences"],
+        [far, "preferences"],
+      ]),
+    ).requirements;
     expect(findings.filter((i) => i.source === "critique-engine")).toEqual([]);
   });
 });
 
 describe("critique: survivors and the repeat guard", () => {
-  const question = item("Target audience is unspecified", { kind: "unresolved", source: "domain:web:ambiguity-checklist:audience", confidence: 0.5 });
+  const question = item("Target audience is unspecified", {
+    kind: "unresolved",
+    source: "domain:web:ambiguity-checklist:audience",
+    confidence: 0.5,
+  });
 
   it("reports each open question that survived the passes", () => {
     const next = critique(stateWithItems([], { ambiguities: [question] }));
@@ -86,7 +99,10 @@ describe("critique: survivors and the repeat guard", () => {
         kind: "recommendation",
         source: "critique-engine",
         confidence: 0.55,
-        evidence: ["unresolved-field-source:domain:web:ambiguity-checklist:audience", "unresolved-field-text:Target audience is unspecified"],
+        evidence: [
+          "unresolved-field-source:domain:web:ambiguity-checklist:audience",
+          "unresolved-field-text:Target audience is unspecified",
+        ],
         status: "pending",
       },
     ]);

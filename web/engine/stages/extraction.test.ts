@@ -28,7 +28,10 @@ describe("requirementExtraction", () => {
       "constraints",
       "preferences",
     ]);
-    expect(next.requirements[0].evidence).toEqual(["matched explicit must requirement phrase in raw input", "negated:false"]);
+    expect(next.requirements[0].evidence).toEqual([
+      "matched explicit must requirement phrase in raw input",
+      "negated:false",
+    ]);
     expect(next.requirements[1].evidence).toEqual([
       "matched explicit should requirement phrase in raw input",
       "negated:true (this clause excludes the stated item)",
@@ -56,7 +59,10 @@ describe("requirementExtraction", () => {
         throw new Error("broken");
       },
     };
-    const next = requirementExtraction(stateFor("The app must not crash. THE APP MUST NOT CRASH. It needs to sync", "bakery"), failing);
+    const next = requirementExtraction(
+      stateFor("The app must not crash. THE APP MUST NOT CRASH. It needs to sync", "bakery"),
+      failing,
+    );
     const clauses = next.requirements.filter((i) => i.source === "user-input");
     expect(clauses.map((i) => i.text)).toEqual(["The app must not crash", "It needs to sync"]);
     expect(clauses[0].evidence).toEqual(["matched explicit requirement phrase in raw input (fallback path)"]);

@@ -27,11 +27,22 @@ export function stateFor(rawInput: string, domain: string, extra: Partial<Pipeli
 }
 
 export function item(text: string, extra: Partial<RequirementItem> = {}): RequirementItem {
-  return { text, kind: "recommendation", source: "technical-specialist", confidence: 0.6, evidence: [], status: "pending", ...extra };
+  return {
+    text,
+    kind: "recommendation",
+    source: "technical-specialist",
+    confidence: 0.6,
+    evidence: [],
+    status: "pending",
+    ...extra,
+  };
 }
 
 /** A state holding the given items in the given buckets. */
-export function stateWithItems(entries: Array<[RequirementItem, BucketKey]>, extra: Partial<PipelineState> = {}): PipelineState {
+export function stateWithItems(
+  entries: Array<[RequirementItem, BucketKey]>,
+  extra: Partial<PipelineState> = {},
+): PipelineState {
   return stateFor("", "web", {
     requirements: entries.map(([i]) => i),
     requirementCategories: entries.map(([, c]) => c),

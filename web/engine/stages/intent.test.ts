@@ -18,7 +18,12 @@ describe("taskTypeOf", () => {
     ["nothing matches", "hello world", [], "unknown"],
     ["an inherited name is no verb", "hello", ["constructor"], "unknown"],
   ])("%s", (_name, input, verbs, expected) => {
-    expect(taskTypeOf(input, fakeTagger(() => verbs.map((v) => phrase(v))))).toBe(expected);
+    expect(
+      taskTypeOf(
+        input,
+        fakeTagger(() => verbs.map((v) => phrase(v))),
+      ),
+    ).toBe(expected);
   });
 
   it("looks for the verb in the first sentence only", () => {

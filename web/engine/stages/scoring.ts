@@ -27,7 +27,12 @@ export function decisionScoring(state: PipelineState): PipelineState {
       kind: "recommendation",
       source: SOURCE,
       confidence: v.confidence,
-      evidence: [key, `scored-item-source:${v.source}`, `scored-item-confidence:${formatPlain(v.confidence)}`, "floor:0.55"],
+      evidence: [
+        key,
+        `scored-item-source:${v.source}`,
+        `scored-item-confidence:${formatPlain(v.confidence)}`,
+        "floor:0.55",
+      ],
       risk: "high",
       status: "pending",
     };

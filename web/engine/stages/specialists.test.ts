@@ -35,7 +35,10 @@ describe("architectSpecialistPass", () => {
       "functionalRequirements",
       "preferences",
     ]);
-    expect(next.requirements[0].evidence).toEqual(["domain:web architecture template", 'user input did not mention "backend"']);
+    expect(next.requirements[0].evidence).toEqual([
+      "domain:web architecture template",
+      'user input did not mention "backend"',
+    ]);
     expect(next.requirements[3].evidence).toEqual(["domain:web architecture template dependency order"]);
     expect(next.decisions).toHaveLength(8);
     expect(next.stagesRun).toEqual(["architectSpecialistPass"]);
@@ -92,8 +95,20 @@ describe("the consideration passes", () => {
 
   it.each([
     [uxSpecialistPass, "UX note on", "Consider UX aspect", "domain:web ux considerations", "ux-specialist"],
-    [securitySpecialistPass, "Security note on", "Consider security aspect", "domain:web security considerations", "security-specialist"],
-    [creativeSpecialistPass, "Creative note on", "Consider creative aspect", "domain:web creative considerations", "creative-specialist"],
+    [
+      securitySpecialistPass,
+      "Security note on",
+      "Consider security aspect",
+      "domain:web security considerations",
+      "security-specialist",
+    ],
+    [
+      creativeSpecialistPass,
+      "Creative note on",
+      "Consider creative aspect",
+      "domain:web creative considerations",
+      "creative-specialist",
+    ],
     [qaSpecialistPass, "QA note on", "Consider QA aspect", "domain:web qa considerations", "qa-specialist"],
   ])("%o words its items by its own view", (pass, noteOn, consider, evidence, source) => {
     // "navigation", "authentication", "originality" and "test cases" are mentioned; the rest are not.
@@ -119,9 +134,14 @@ describe("constraintSpecialistPass", () => {
       kind: "recommendation",
       source: "constraint-specialist",
       confidence: 0.7,
-      evidence: ["domain:web constraint considerations", 'trigger: both signals for "platform vs feature availability" present in raw input'],
+      evidence: [
+        "domain:web constraint considerations",
+        'trigger: both signals for "platform vs feature availability" present in raw input',
+      ],
     });
-    expect(next.requirements[0].text).toMatch(/^Potential infeasible\/high-risk combination \("platform vs feature availability"\): Static hosting/);
+    expect(next.requirements[0].text).toMatch(
+      /^Potential infeasible\/high-risk combination \("platform vs feature availability"\): Static hosting/,
+    );
     expect(next.requirementCategories).toEqual(["constraints"]);
   });
 
@@ -150,7 +170,10 @@ describe("constraintSpecialistPass", () => {
         kind: "recommendation",
         source: "constraint-specialist",
         confidence: 0.65,
-        evidence: ["references: domain:web: Users must sign in", "trigger: preference-routed item text contains hard-requirement language"],
+        evidence: [
+          "references: domain:web: Users must sign in",
+          "trigger: preference-routed item text contains hard-requirement language",
+        ],
         status: "pending",
       },
       expect.objectContaining({ text: `${RECLASSIFY}"Staff need to smile"` }),
@@ -174,7 +197,14 @@ describe("constraintSpecialistPass", () => {
 describe("passes for a domain with no record", () => {
   it("add nothing but their stage names, except the constraint pass's flags", () => {
     const state = stateWithItems([[item("It must work"), "preferences"]], { domain: "imported-thing" });
-    for (const pass of [architectSpecialistPass, technicalSpecialistPass, uxSpecialistPass, securitySpecialistPass, creativeSpecialistPass, qaSpecialistPass]) {
+    for (const pass of [
+      architectSpecialistPass,
+      technicalSpecialistPass,
+      uxSpecialistPass,
+      securitySpecialistPass,
+      creativeSpecialistPass,
+      qaSpecialistPass,
+    ]) {
       const next = pass(state);
       expect(next.requirements).toBe(state.requirements);
       expect(next.decisions).toEqual([]);
@@ -191,10 +221,12 @@ describe("passes with a sample record", () => {
       qaConsiderations: [{ aspect: "Taste", note: "Taste it", category: "preferences" }],
     });
     const findDomain = lookupOf(record);
-    expect(architectSpecialistPass(stateFor("a KETTLE", "tea"), { findDomain }).requirements.map((i) => i.text)).toEqual([
-      "Suggested implementation sequence: Kettle",
-    ]);
-    expect(qaSpecialistPass(stateFor("tea", "tea"), { findDomain }).requirements[0].text).toBe('Consider QA aspect "Taste": Taste it');
+    expect(
+      architectSpecialistPass(stateFor("a KETTLE", "tea"), { findDomain }).requirements.map((i) => i.text),
+    ).toEqual(["Suggested implementation sequence: Kettle"]);
+    expect(qaSpecialistPass(stateFor("tea", "tea"), { findDomain }).requirements[0].text).toBe(
+      'Consider QA aspect "Taste": Taste it',
+    );
   });
 });
 

@@ -30,7 +30,11 @@ export interface SpecialistOptions {
 export interface ConsiderationPass {
   readonly list: keyof Pick<
     DomainContent,
-    "technicalConsiderations" | "uxConsiderations" | "securityConsiderations" | "creativeConsiderations" | "qaConsiderations"
+    | "technicalConsiderations"
+    | "uxConsiderations"
+    | "securityConsiderations"
+    | "creativeConsiderations"
+    | "qaConsiderations"
   >;
   /** Opens the text of a mentioned aspect: "<Label> note on ...". */
   readonly label: string;
@@ -83,7 +87,12 @@ export function buildArchitectDecisions(state: PipelineState, findDomain: Domain
   for (const entry of template) {
     decisions.push({
       type: "architectureNote",
-      note: { component: entry.component, dependsOn: [...listOf<string>(entry.dependsOn)], note: entry.note, source: ARCHITECT },
+      note: {
+        component: entry.component,
+        dependsOn: [...listOf<string>(entry.dependsOn)],
+        note: entry.note,
+        source: ARCHITECT,
+      },
     });
     if (!mentions(lowerInput, entry.component)) {
       decisions.push(
@@ -129,10 +138,13 @@ export function buildConsiderationDecisions(
           evidence,
           `user input mentioned "${entry.aspect}"`,
         ])
-      : makeItem(`Consider ${pass.lowerLabel} aspect "${entry.aspect}": ${entry.note}`, "recommendation", pass.source, 0.6, [
-          evidence,
-          `user input did not mention "${entry.aspect}"`,
-        ]);
+      : makeItem(
+          `Consider ${pass.lowerLabel} aspect "${entry.aspect}": ${entry.note}`,
+          "recommendation",
+          pass.source,
+          0.6,
+          [evidence, `user input did not mention "${entry.aspect}"`],
+        );
     decisions.push(requirement({ item, category: entry.category }));
   }
   return decisions;
@@ -153,7 +165,10 @@ export function buildConstraintDecisions(state: PipelineState, findDomain: Domai
             "recommendation",
             CONSTRAINT,
             0.7,
-            [`domain:${record.id} constraint considerations`, `trigger: both signals for "${entry.aspect}" present in raw input`],
+            [
+              `domain:${record.id} constraint considerations`,
+              `trigger: both signals for "${entry.aspect}" present in raw input`,
+            ],
           ),
           category: entry.category,
         }),
@@ -173,7 +188,10 @@ export function buildConstraintDecisions(state: PipelineState, findDomain: Domai
           "recommendation",
           CONSTRAINT,
           0.65,
-          [`references: ${view.source}: ${view.text}`, "trigger: preference-routed item text contains hard-requirement language"],
+          [
+            `references: ${view.source}: ${view.text}`,
+            "trigger: preference-routed item text contains hard-requirement language",
+          ],
         ),
         category: "nonNegotiables",
       }),
@@ -186,7 +204,11 @@ export function buildConstraintDecisions(state: PipelineState, findDomain: Domai
  * Files a pass's decisions into the state: requirement items with their buckets, notes into the outline,
  * every decision into `decisions`, and the stage's name into `stagesRun`.
  */
-export function applySpecialistDecisions(state: PipelineState, decisions: readonly Decision[], stageName: string): PipelineState {
+export function applySpecialistDecisions(
+  state: PipelineState,
+  decisions: readonly Decision[],
+  stageName: string,
+): PipelineState {
   const requirements: Routed[] = [];
   const notes: ArchitectureNote[] = [];
   for (const decision of decisions) {
@@ -216,5 +238,9 @@ export const creativeSpecialistPass = considerationStage("creativeSpecialistPass
 export const qaSpecialistPass = considerationStage("qaSpecialistPass");
 
 export function constraintSpecialistPass(state: PipelineState, options: SpecialistOptions = {}): PipelineState {
-  return applySpecialistDecisions(state, buildConstraintDecisions(state, options.findDomain), "constraintSpecialistPass");
+  return applySpecialistDecisions(
+    state,
+    buildConstraintDecisions(state, options.findDomain),
+    "constraintSpecialistPass",
+  );
 }

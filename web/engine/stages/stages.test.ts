@@ -30,7 +30,10 @@ type Stage = (state: PipelineState) => PipelineState;
 const stage = (name: (typeof stageNames)[number]) => stages[name] as Stage;
 
 function run(names: readonly (typeof stageNames)[number][] | readonly string[], state: PipelineState): PipelineState {
-  return names.reduce((s, name) => (name === "domainDetection" ? domainDetection(s) : stage(name as (typeof stageNames)[number])(s)), state);
+  return names.reduce(
+    (s, name) => (name === "domainDetection" ? domainDetection(s) : stage(name as (typeof stageNames)[number])(s)),
+    state,
+  );
 }
 
 const architect = [
@@ -52,12 +55,20 @@ const architect = [
 ];
 
 describe("every stage", () => {
-  const midway = deepFreeze(run(architect.slice(0, 13), initialPipelineState("Build a multiplayer horror game. It must not lag.")));
+  const midway = deepFreeze(
+    run(architect.slice(0, 13), initialPipelineState("Build a multiplayer horror game. It must not lag.")),
+  );
 
   it.each(stageNames)("%s leaves its input alone, keeps the old entries first and appends its name", (name) => {
     const next = stage(name)(midway);
     expect(next.stagesRun).toEqual([...midway.stagesRun, name]);
-    for (const list of ["requirements", "requirementCategories", "ambiguities", "architectureNotes", "decisions"] as const) {
+    for (const list of [
+      "requirements",
+      "requirementCategories",
+      "ambiguities",
+      "architectureNotes",
+      "decisions",
+    ] as const) {
       expect(next[list].slice(0, midway[list].length)).toEqual(midway[list]);
     }
     expect(next.requirements).toHaveLength(next.requirementCategories.length);
@@ -66,7 +77,13 @@ describe("every stage", () => {
   const malformed = {
     ...stateFor("It must work. No login", "web"),
     taskType: "build",
-    requirements: [null, 5, "text", { text: 7, kind: "recommendation", confidence: "x", evidence: "no list" }, { source: "qa-specialist" }],
+    requirements: [
+      null,
+      5,
+      "text",
+      { text: 7, kind: "recommendation", confidence: "x", evidence: "no list" },
+      { source: "qa-specialist" },
+    ],
     requirementCategories: ["preferences", "preferences", "preferences", "preferences", "preferences"],
     ambiguities: [null, { kind: "unresolved" }],
     decisions: [null, { type: "requirement", item: null }, { type: "requirement" }],
@@ -93,7 +110,10 @@ describe("every stage", () => {
 
 describe("an architect sequence with the real tagger and knowledge", () => {
   it("compiles a web request without login into one conflict finding", () => {
-    const final = run(architect, initialPipelineState("Build a website for my bakery with no login. It must load fast."));
+    const final = run(
+      architect,
+      initialPipelineState("Build a website for my bakery with no login. It must load fast."),
+    );
     const compiled = final.compiled;
     expect(compiled.domain).toBe("web");
     expect(compiled.objective).toBe('build task in domain "web"');

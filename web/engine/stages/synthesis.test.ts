@@ -71,7 +71,11 @@ describe("synthesis", () => {
 describe("outputValidation", () => {
   it("repairs a copy, so the record of an earlier snapshot never changes", () => {
     const broken = {
-      userRequirements: [{ text: "x", kind: "user", source: "", confidence: "high", evidence: [], status: "accepted" }, 7, null],
+      userRequirements: [
+        { text: "x", kind: "user", source: "", confidence: "high", evidence: [], status: "accepted" },
+        7,
+        null,
+      ],
       nonNegotiables: "oops",
       preferences: [{ text: "y", kind: "default", confidence: Number.NaN, evidence: [], status: "pending" }],
       extra: { kept: true },

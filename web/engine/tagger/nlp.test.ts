@@ -30,16 +30,30 @@ describe("nlpSentences", () => {
 describe("nlpFirstVerb", () => {
   it.each([
     ["the infinitive", { text: "Designed it", infinitive: "Design", verb: "Designed", negated: false }, "design"],
-    ["the verb as written when no infinitive", { text: "Built it", infinitive: "", verb: "Built", negated: false }, "built"],
+    [
+      "the verb as written when no infinitive",
+      { text: "Built it", infinitive: "", verb: "Built", negated: false },
+      "built",
+    ],
     ["the phrase text when neither", { text: "Ran Off", infinitive: "", verb: "", negated: false }, "ran off"],
     ["none when all are empty", { text: "", infinitive: "", verb: "", negated: false }, undefined],
   ])("takes %s, lower-cased", (_name, first, expected) => {
-    expect(nlpFirstVerb("some text", fakeTagger(() => [first, phrase("other")]))).toBe(expected);
+    expect(
+      nlpFirstVerb(
+        "some text",
+        fakeTagger(() => [first, phrase("other")]),
+      ),
+    ).toBe(expected);
   });
 
   it("is none when there is no verb phrase, the text is blank, or the tagger fails", () => {
     expect(nlpFirstVerb("a cat", fakeTagger())).toBeUndefined();
-    expect(nlpFirstVerb("   ", fakeTagger(() => [phrase("x")]))).toBeUndefined();
+    expect(
+      nlpFirstVerb(
+        "   ",
+        fakeTagger(() => [phrase("x")]),
+      ),
+    ).toBeUndefined();
     expect(nlpFirstVerb("Build it", failingTagger)).toBeUndefined();
   });
 
@@ -58,14 +72,29 @@ describe("nlpFirstVerb", () => {
         throw new Error("lazy failure");
       },
     };
-    expect(nlpFirstVerb("x", fakeTagger(() => [broken]))).toBeUndefined();
+    expect(
+      nlpFirstVerb(
+        "x",
+        fakeTagger(() => [broken]),
+      ),
+    ).toBeUndefined();
   });
 });
 
 describe("nlpFirstPhraseNegated", () => {
   it("reads the first phrase only and is false on failure", () => {
-    expect(nlpFirstPhraseNegated("x", fakeTagger(() => [phrase("crash", true), phrase("go")]))).toBe(true);
-    expect(nlpFirstPhraseNegated("x", fakeTagger(() => [phrase("go"), phrase("crash", true)]))).toBe(false);
+    expect(
+      nlpFirstPhraseNegated(
+        "x",
+        fakeTagger(() => [phrase("crash", true), phrase("go")]),
+      ),
+    ).toBe(true);
+    expect(
+      nlpFirstPhraseNegated(
+        "x",
+        fakeTagger(() => [phrase("go"), phrase("crash", true)]),
+      ),
+    ).toBe(false);
     expect(nlpFirstPhraseNegated("x", fakeTagger())).toBe(false);
     expect(nlpFirstPhraseNegated("x", failingTagger)).toBe(false);
   });

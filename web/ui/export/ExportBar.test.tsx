@@ -11,18 +11,39 @@ import { createFakeShell, type FakeShell } from "./testing/fakeShell";
 
 const record = {
   domain: "web",
-  userRequirements: [{ text: "A gallery", kind: "user", source: "user-input", confidence: 1, evidence: [], status: "accepted" }],
+  userRequirements: [
+    { text: "A gallery", kind: "user", source: "user-input", confidence: 1, evidence: [], status: "accepted" },
+  ],
   nonNegotiables: [],
   preferences: [],
-  constraints: [{ text: "No tracking", kind: "default", source: "domain:web", confidence: 0.6, evidence: [], status: "pending" }],
+  constraints: [
+    { text: "No tracking", kind: "default", source: "domain:web", confidence: 0.6, evidence: [], status: "pending" },
+  ],
   assumptions: [
-    { text: "Audience?", kind: "unresolved", source: "domain:web:ambiguity-checklist:audience", confidence: 0.5, evidence: [], status: "pending" },
+    {
+      text: "Audience?",
+      kind: "unresolved",
+      source: "domain:web:ambiguity-checklist:audience",
+      confidence: 0.5,
+      evidence: [],
+      status: "pending",
+    },
   ],
   functionalRequirements: [],
   domainConfidence: 0.3,
   objective: 'build task in domain "web"',
 };
-const order = ["requirements", "objective", "role", "context", "constraints", "process", "examples", "outputFormat", "evaluation"];
+const order = [
+  "requirements",
+  "objective",
+  "role",
+  "context",
+  "constraints",
+  "process",
+  "examples",
+  "outputFormat",
+  "evaluation",
+];
 
 let shell: FakeShell;
 let webClipboard: () => ClipboardReservation;
@@ -43,9 +64,10 @@ function renderBar(props: Partial<Parameters<typeof ExportBar>[0]> = {}) {
   );
 }
 
-const settle = () => act(async () => {
-  for (let i = 0; i < 20; i++) await Promise.resolve();
-});
+const settle = () =>
+  act(async () => {
+    for (let i = 0; i < 20; i++) await Promise.resolve();
+  });
 const status = () => document.querySelector(".qx-export-status")?.textContent ?? null;
 
 beforeEach(() => {
@@ -73,7 +95,14 @@ afterEach(() => {
 describe("ExportBar warnings", () => {
   it.each([
     [record, ["⚠ 1 unresolved item", "⚠ Low domain-classification confidence"]],
-    [{ ...record, assumptions: [...record.assumptions, ...record.assumptions, ...record.assumptions], domainConfidence: 0.5 }, ["⚠ 3 unresolved items"]],
+    [
+      {
+        ...record,
+        assumptions: [...record.assumptions, ...record.assumptions, ...record.assumptions],
+        domainConfidence: 0.5,
+      },
+      ["⚠ 3 unresolved items"],
+    ],
     [{ domain: "web", userRequirements: [] }, null],
   ])("strip for %#", (compiled, lines) => {
     renderBar({ compiled });
@@ -85,7 +114,13 @@ describe("ExportBar warnings", () => {
   it("offers the five targets, Generic AI first", () => {
     renderBar();
     const select = screen.getByLabelText("Output target profile") as HTMLSelectElement;
-    expect([...select.options].map((o) => o.text)).toEqual(["Generic AI", "Claude", "ChatGPT", "Coding Agent", "Image Model"]);
+    expect([...select.options].map((o) => o.text)).toEqual([
+      "Generic AI",
+      "Claude",
+      "ChatGPT",
+      "Coding Agent",
+      "Image Model",
+    ]);
     expect(select.value).toBe("generic");
   });
 });
@@ -130,15 +165,24 @@ describe("the page's clipboard reservation", () => {
       constructor(readonly items: Record<string, Promise<Blob>>) {}
     }
     vi.stubGlobal("ClipboardItem", FakeItem);
-    vi.stubGlobal("Blob", class {
-      constructor(readonly parts: string[], readonly options: { type: string }) {}
-      text = async () => this.parts.join("");
-    });
+    vi.stubGlobal(
+      "Blob",
+      class {
+        constructor(
+          readonly parts: string[],
+          readonly options: { type: string },
+        ) {}
+        text = async () => this.parts.join("");
+      },
+    );
     vi.stubGlobal("navigator", {
       clipboard: {
         write: async (items: FakeItem[]) => {
           written.push("begun");
-          const blob = (await items[0].items["text/plain"]) as unknown as { text(): Promise<string>; options: { type: string } };
+          const blob = (await items[0].items["text/plain"]) as unknown as {
+            text(): Promise<string>;
+            options: { type: string };
+          };
           written.push(blob.options.type, await blob.text());
         },
       },
@@ -170,14 +214,22 @@ describe("the page's clipboard reservation", () => {
 
 describe("Export .md and .json", () => {
   it.each([
-    ["Export .md", "compiled-prompt.md", { name: "Markdown", extensions: ["md"] }, () => renderMarkdown(record, "generic", order)],
+    [
+      "Export .md",
+      "compiled-prompt.md",
+      { name: "Markdown", extensions: ["md"] },
+      () => renderMarkdown(record, "generic", order),
+    ],
     ["Export .json", "compiled-prompt.json", { name: "JSON", extensions: ["json"] }, () => toExportJson(record)],
   ])("%s writes the chosen file", async (button, defaultPath, filter, text) => {
     shell.dialogAnswers.push("/home/u/out.x");
     renderBar();
     fireEvent.click(screen.getByText(button));
     await settle();
-    expect(shell.calls[0]).toEqual({ command: "plugin:dialog|save", args: { options: { defaultPath, filters: [filter] } } });
+    expect(shell.calls[0]).toEqual({
+      command: "plugin:dialog|save",
+      args: { options: { defaultPath, filters: [filter] } },
+    });
     expect(shell.files.get("/home/u/out.x")).toBe(text());
     expect(status()).toBe("Exported.");
   });
@@ -264,7 +316,11 @@ describe("Export Project Folder", () => {
   it("shows the classified failure and keeps the files written before it until the next export", async () => {
     shell.dialogAnswers.push("/out");
     const invoke = async (command: string, args?: InvokeArgs) => {
-      if (command === "plugin:fs|write_text_file" && String((args as Record<string, unknown>)?.path).endsWith("README.md")) throw "disk I/O error";
+      if (
+        command === "plugin:fs|write_text_file" &&
+        String((args as Record<string, unknown>)?.path).endsWith("README.md")
+      )
+        throw "disk I/O error";
       return shell.invoke(command, args);
     };
     renderBar({ platform: createPlatformServices(invoke), title: "" });
@@ -306,7 +362,9 @@ describe("the bar inside the compiled view", () => {
     ]);
     fireEvent.click(screen.getByText("Export Project Folder"));
     await settle();
-    expect(shell.files.get("/out/Untitled-prompt/prompt.md")).toBe(renderMarkdown(record, "generic", defaultSectionOrder));
+    expect(shell.files.get("/out/Untitled-prompt/prompt.md")).toBe(
+      renderMarkdown(record, "generic", defaultSectionOrder),
+    );
     expect(shell.files.get("/out/Untitled-prompt/README.md")!.split("\n").slice(0, 4)).toEqual([
       "# Untitled prompt",
       "",

@@ -7,14 +7,7 @@ import type { PlatformServices } from "../../bridge/platform";
 import type { CompiledRecord } from "../compileEngine";
 import { ErrorNote } from "../ErrorNote";
 import { classifyError, type ClassifiedError } from "../errors";
-import {
-  joinPath,
-  jsonFilter,
-  markdownFilter,
-  readmeText,
-  sanitizeFolderName,
-  targetOptions,
-} from "./exportFiles";
+import { joinPath, jsonFilter, markdownFilter, readmeText, sanitizeFolderName, targetOptions } from "./exportFiles";
 
 export const statusClearMs = 2500;
 
@@ -71,7 +64,14 @@ export function reservePageClipboard(): ClipboardReservation {
   return { write: (text) => clipboard.writeText(text), cancel: () => {} };
 }
 
-export function ExportBar({ compiled, title, mode, groupOrder, platform, webClipboard = reservePageClipboard }: ExportBarProps) {
+export function ExportBar({
+  compiled,
+  title,
+  mode,
+  groupOrder,
+  platform,
+  webClipboard = reservePageClipboard,
+}: ExportBarProps) {
   const [target, setTarget] = useState<TargetProfileId>("generic");
   const [status, setStatus] = useState<string | null>(null);
   const [folderError, setFolderError] = useState<ClassifiedError | null>(null);

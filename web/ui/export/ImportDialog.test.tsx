@@ -21,9 +21,10 @@ function renderDialog(platform = createPlatformServices(shell.invoke)) {
   );
 }
 
-const settle = () => act(async () => {
-  for (let i = 0; i < 20; i++) await Promise.resolve();
-});
+const settle = () =>
+  act(async () => {
+    for (let i = 0; i < 20; i++) await Promise.resolve();
+  });
 const choose = async () => {
   fireEvent.click(screen.getByText("Choose file…"));
   await settle();
@@ -44,7 +45,12 @@ describe("ImportDialog", () => {
     await choose();
     expect(shell.calls[0]).toEqual({
       command: "plugin:dialog|open",
-      args: { options: { multiple: false, filters: [{ name: "Prompt files", extensions: ["txt", "md", "markdown", "json"] }] } },
+      args: {
+        options: {
+          multiple: false,
+          filters: [{ name: "Prompt files", extensions: ["txt", "md", "markdown", "json"] }],
+        },
+      },
     });
     expect(log).toEqual([["raw", '{"domain":"web","userRequirements":[]}'], ["close"]]);
   });
@@ -92,7 +98,10 @@ describe("ImportDialog", () => {
     await choose();
     expect(error()).toBe("Import failed.");
     cleanup();
-    const platform = { ...createPlatformServices(shell.invoke), pickFile: () => Promise.reject(new Error("picker broke")) };
+    const platform = {
+      ...createPlatformServices(shell.invoke),
+      pickFile: () => Promise.reject(new Error("picker broke")),
+    };
     renderDialog(platform);
     await choose();
     expect(error()).toBe("picker broke");
@@ -158,10 +167,12 @@ describe("the import handlers in the application", async () => {
   }
   const promptCommands = () =>
     store.commandLog().filter((c) => ["list_prompts", "create_prompt", "save_compile"].includes(c));
-  const notifications = () => JSON.parse(store.settings.get("notifications_v1") ?? "[]").map((n: { message: string }) => n.message);
+  const notifications = () =>
+    JSON.parse(store.settings.get("notifications_v1") ?? "[]").map((n: { message: string }) => n.message);
 
   it("a compiled file becomes a prompt with that one compile, stored exactly as imported", async () => {
-    const text = '{"domain":"web","userRequirements":[],"zeta":1,"10":"ten","objective":"build task in domain \\"web\\""}';
+    const text =
+      '{"domain":"web","userRequirements":[],"zeta":1,"10":"ten","objective":"build task in domain \\"web\\""}';
     await openImport("/in/x.json", text);
     expect(promptCommands()).toEqual(["list_prompts", "create_prompt", "save_compile", "list_prompts"]);
     expect(store.prompts.map((p) => [p.title, p.raw_input])).toEqual([['build task in domain "web"', ""]]);

@@ -1,6 +1,13 @@
 import { describe, expect, it } from "vitest";
 import { toCompactJson } from "../../engine/index";
-import { importedTitle, notCompiledText, notJsonText, readImportedFile, readmeText, sanitizeFolderName } from "./exportFiles";
+import {
+  importedTitle,
+  notCompiledText,
+  notJsonText,
+  readImportedFile,
+  readmeText,
+  sanitizeFolderName,
+} from "./exportFiles";
 
 describe("sanitizeFolderName", () => {
   it.each([

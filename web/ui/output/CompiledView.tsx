@@ -1,7 +1,12 @@
 // The Preview tab: the compiled prompt laid out in the user's section order, with the export bar on top.
 
 import type { ReactNode } from "react";
-import { defaultSectionOrder, readCompiledPrompt, type CompiledPromptView, type RequirementItem } from "../../engine/index";
+import {
+  defaultSectionOrder,
+  readCompiledPrompt,
+  type CompiledPromptView,
+  type RequirementItem,
+} from "../../engine/index";
 import type { CompiledViewProps } from "../hosted";
 import { CollapsibleGroup } from "../CollapsibleGroup";
 import { KindTag } from "../KindTag";

@@ -3,7 +3,13 @@ import { parseJson, readCompiledPrompt, runArchitectPipeline } from "../../engin
 import { decisionSets, groupBySource, percent, scoreTipLines, scoreTipTrigger, sourceLabel } from "./labels";
 
 const item = (text: string, kind: string, source: string, extra: Record<string, unknown> = {}) => ({
-  text, kind, source, confidence: 0.5, evidence: [], status: "pending", ...extra,
+  text,
+  kind,
+  source,
+  confidence: 0.5,
+  evidence: [],
+  status: "pending",
+  ...extra,
 });
 
 describe("sourceLabel", () => {
@@ -69,14 +75,24 @@ describe("decisionSets", () => {
       item("Which colour?", "unresolved", "domain:web:ambiguity-checklist:colour"),
       item("Which size?", "unresolved", "domain:web:ambiguity-checklist:size"),
     ],
-    functionalRequirements: [item("arch", "recommendation", "architect-specialist"), item("tech2", "inferred", "technical-specialist")],
+    functionalRequirements: [
+      item("arch", "recommendation", "architect-specialist"),
+      item("tech2", "inferred", "technical-specialist"),
+    ],
     architecture: [{ component: "frontend", dependsOn: [], note: "UI", source: "architect-specialist" }],
   };
 
   it("sorts the inferred items into questions, conflicts and decisions in bucket order", () => {
     const s = decisionSets(record);
     expect(s.inferred.map((i) => i.text)).toEqual([
-      "must", "clash", "tech", "critique", "Which colour?", "Which size?", "arch", "tech2",
+      "must",
+      "clash",
+      "tech",
+      "critique",
+      "Which colour?",
+      "Which size?",
+      "arch",
+      "tech2",
     ]);
     expect(s.answered.map((i) => i.text)).toEqual(["Which colour?"]);
     expect(s.unanswered.map((i) => i.text)).toEqual(["Which size?"]);
@@ -101,14 +117,21 @@ describe("decisionSets", () => {
   });
 
   it("reads a malformed record as far as it goes", () => {
-    const s = decisionSets({ domain: 3, userRequirements: [null, 7], assumptions: "nope", constraints: [{ kind: "default" }] });
+    const s = decisionSets({
+      domain: 3,
+      userRequirements: [null, 7],
+      assumptions: "nope",
+      constraints: [{ kind: "default" }],
+    });
     expect(s.inferred).toHaveLength(1);
     expect(s.inferred[0].source).toBe("unknown");
     expect(s.notes).toEqual([]);
   });
 
   it("on a real compile every inferred item lands in exactly one list", () => {
-    const compiled = runArchitectPipeline("Build me a portfolio website for a photographer with a contact form.").compiled;
+    const compiled = runArchitectPipeline(
+      "Build me a portfolio website for a photographer with a contact form.",
+    ).compiled;
     const s = decisionSets(compiled);
     expect(s.unanswered.length + s.answered.length + s.conflicts.length + s.decisions.length).toBe(s.inferred.length);
     expect(s.unanswered.length).toBeGreaterThan(0);
@@ -134,6 +157,8 @@ describe("score tip", () => {
   });
 
   it("reads why? without a confidence", () => {
-    expect(scoreTipTrigger(readCompiledPrompt({ domain: "x", userRequirements: [], domainScores: { x: 1 } }))).toBe("why?");
+    expect(scoreTipTrigger(readCompiledPrompt({ domain: "x", userRequirements: [], domainScores: { x: 1 } }))).toBe(
+      "why?",
+    );
   });
 });

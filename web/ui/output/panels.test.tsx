@@ -10,7 +10,13 @@ import { OutputBoundary, unreadableRecordText } from "./OutputBoundary";
 afterEach(cleanup);
 
 const item = (text: string, kind: string, source: string, extra: Record<string, unknown> = {}) => ({
-  text, kind, source, confidence: 0.55, evidence: [], status: "pending", ...extra,
+  text,
+  kind,
+  source,
+  confidence: 0.55,
+  evidence: [],
+  status: "pending",
+  ...extra,
 });
 
 const record: CompiledRecord = {
@@ -73,8 +79,9 @@ describe("CompiledView", () => {
 
   it("draws the sections in the given order, each group with its count and source headings", () => {
     view({ groupOrder: ["requirements", "process", "constraints", "objective", "examples", "nonsense"] });
-    const labels = [...document.querySelectorAll(".qx-compiled-section > * > .qx-label, .qx-compiled-section .qx-group-header")]
-      .map((e) => e.textContent);
+    const labels = [
+      ...document.querySelectorAll(".qx-compiled-section > * > .qx-label, .qx-compiled-section .qx-group-header"),
+    ].map((e) => e.textContent);
     expect(labels).toEqual([
       "User Requirements (1)",
       "Unresolved — needs your input (2)",
@@ -120,12 +127,18 @@ const panel = (props: Partial<Parameters<typeof DecisionsPanel>[0]> = {}) => {
   );
   return log;
 };
-const cell = (label: string) => screen.getAllByText(label).find((e) => e.closest(".qx-summary-cell"))!.closest(".qx-summary-cell")!;
+const cell = (label: string) =>
+  screen
+    .getAllByText(label)
+    .find((e) => e.closest(".qx-summary-cell"))!
+    .closest(".qx-summary-cell")!;
 
 describe("DecisionsPanel", () => {
   it("shows only its hint without a record", () => {
     panel({ compiled: null });
-    expect(document.body.textContent).toBe("Decisions, assumptions, and unresolved items will appear here after compiling.");
+    expect(document.body.textContent).toBe(
+      "Decisions, assumptions, and unresolved items will appear here after compiling.",
+    );
   });
 
   it("summarises the inferred items", () => {
@@ -176,14 +189,22 @@ describe("DecisionsPanel", () => {
     const first = log[0] as Record<string, unknown>;
     expect(Object.keys(first)).toEqual(Object.keys(record));
     expect((first.userRequirements as unknown[]).at(-1)).toEqual({
-      text: "Photographers", kind: "user", source: "user-answered-question", confidence: 1,
-      evidence: ["Who is the audience?"], status: "accepted",
+      text: "Photographers",
+      kind: "user",
+      source: "user-answered-question",
+      confidence: 1,
+      evidence: ["Who is the audience?"],
+      status: "accepted",
     });
   });
 
   it("keeps what is typed in one question while another is answered", () => {
     const log: unknown[] = [];
-    const props = { recompiling: false, onConfirmAndRecompile: () => {}, onAnswered: (r: CompiledRecord) => log.push(r) };
+    const props = {
+      recompiling: false,
+      onConfirmAndRecompile: () => {},
+      onAnswered: (r: CompiledRecord) => log.push(r),
+    };
     const { rerender } = render(<DecisionsPanel compiled={record} {...props} />);
     const second = () => screen.getByLabelText("Answer: Which platform?") as HTMLInputElement;
     fireEvent.change(second(), { target: { value: "Mobile, half typed" } });
@@ -282,7 +303,14 @@ describe("a malformed record from outside", () => {
     const { SectionOrderEditor } = await import("../stages/SectionOrderEditor");
     render(
       <>
-        <CompiledView client={undefined as never} engine={undefined as never} compiled={hostile} title="T" mode="quick" groupOrder={defaultSectionOrder} />
+        <CompiledView
+          client={undefined as never}
+          engine={undefined as never}
+          compiled={hostile}
+          title="T"
+          mode="quick"
+          groupOrder={defaultSectionOrder}
+        />
         <DecisionsPanel compiled={hostile} recompiling={false} onAnswered={() => {}} onConfirmAndRecompile={() => {}} />
         <SectionOrderEditor compiled={hostile} groupOrder={defaultSectionOrder} onReorder={() => {}} />
       </>,
@@ -298,15 +326,30 @@ describe("a malformed record from outside", () => {
   });
 
   // A synchronised compile's text may hold any JSON value at all.
-  it.each([[42], ["text"], [[{ domain: "web", userRequirements: [] }]], [true], [{}]])("%j reads as an empty compile", (value) => {
-    render(
-      <>
-        <CompiledView client={undefined as never} engine={undefined as never} compiled={value as never} title="T" mode="quick" groupOrder={defaultSectionOrder} />
-        <DecisionsPanel compiled={value as never} recompiling={false} onAnswered={() => {}} onConfirmAndRecompile={() => {}} />
-      </>,
-    );
-    expect(screen.getByText("domain: unknown")).toBeTruthy();
-    expect(screen.getByText("Nothing inferred beyond what you stated.")).toBeTruthy();
-    expect(screen.getByText("Export .json")).toBeTruthy();
-  });
+  it.each([[42], ["text"], [[{ domain: "web", userRequirements: [] }]], [true], [{}]])(
+    "%j reads as an empty compile",
+    (value) => {
+      render(
+        <>
+          <CompiledView
+            client={undefined as never}
+            engine={undefined as never}
+            compiled={value as never}
+            title="T"
+            mode="quick"
+            groupOrder={defaultSectionOrder}
+          />
+          <DecisionsPanel
+            compiled={value as never}
+            recompiling={false}
+            onAnswered={() => {}}
+            onConfirmAndRecompile={() => {}}
+          />
+        </>,
+      );
+      expect(screen.getByText("domain: unknown")).toBeTruthy();
+      expect(screen.getByText("Nothing inferred beyond what you stated.")).toBeTruthy();
+      expect(screen.getByText("Export .json")).toBeTruthy();
+    },
+  );
 });

@@ -15,7 +15,14 @@ import {
 
 export type { StageBucketBarProps, StageInspectorProps, StageStepperProps };
 
-export function StageBucketBar({ stageNames, activeIndex, running, hasCompiled, selectedBucket, onSelectBucket }: StageBucketBarProps) {
+export function StageBucketBar({
+  stageNames,
+  activeIndex,
+  running,
+  hasCompiled,
+  selectedBucket,
+  onSelectBucket,
+}: StageBucketBarProps) {
   const states = bucketStates({ stageNames, activeIndex, running, hasCompiled });
   return (
     <div className="qx-buckets">

@@ -44,22 +44,62 @@ describe("snapshotOfStage", () => {
 describe("bucketStates", () => {
   const names = architectStageNames; // 15 stages: analysis 0-1, decomposition 2-3, passes 4-10, review 11-12, 13, 14
   it.each([
-    ["nothing shown", { activeIndex: -1, running: false, hasCompiled: false }, {
-      input: "idle", analysis: "idle", decomposition: "idle", specialistPasses: "idle", conflictCheck: "idle",
-      structuralRebuild: "idle", qualityControl: "idle", finalPrompt: "idle",
-    }],
-    ["running at the first pass", { activeIndex: 4, running: true, hasCompiled: false }, {
-      input: "done", analysis: "done", decomposition: "done", specialistPasses: "active", conflictCheck: "idle",
-      structuralRebuild: "idle", qualityControl: "idle", finalPrompt: "idle",
-    }],
-    ["running, nothing reported yet", { activeIndex: -1, running: true, hasCompiled: true }, {
-      input: "idle", analysis: "idle", decomposition: "idle", specialistPasses: "idle", conflictCheck: "idle",
-      structuralRebuild: "idle", qualityControl: "idle", finalPrompt: "idle",
-    }],
-    ["a stored compile opened (no run)", { activeIndex: -1, running: false, hasCompiled: true }, {
-      input: "done", analysis: "done", decomposition: "done", specialistPasses: "done", conflictCheck: "done",
-      structuralRebuild: "done", qualityControl: "done", finalPrompt: "done",
-    }],
+    [
+      "nothing shown",
+      { activeIndex: -1, running: false, hasCompiled: false },
+      {
+        input: "idle",
+        analysis: "idle",
+        decomposition: "idle",
+        specialistPasses: "idle",
+        conflictCheck: "idle",
+        structuralRebuild: "idle",
+        qualityControl: "idle",
+        finalPrompt: "idle",
+      },
+    ],
+    [
+      "running at the first pass",
+      { activeIndex: 4, running: true, hasCompiled: false },
+      {
+        input: "done",
+        analysis: "done",
+        decomposition: "done",
+        specialistPasses: "active",
+        conflictCheck: "idle",
+        structuralRebuild: "idle",
+        qualityControl: "idle",
+        finalPrompt: "idle",
+      },
+    ],
+    [
+      "running, nothing reported yet",
+      { activeIndex: -1, running: true, hasCompiled: true },
+      {
+        input: "idle",
+        analysis: "idle",
+        decomposition: "idle",
+        specialistPasses: "idle",
+        conflictCheck: "idle",
+        structuralRebuild: "idle",
+        qualityControl: "idle",
+        finalPrompt: "idle",
+      },
+    ],
+    [
+      "a stored compile opened (no run)",
+      { activeIndex: -1, running: false, hasCompiled: true },
+      {
+        input: "done",
+        analysis: "done",
+        decomposition: "done",
+        specialistPasses: "done",
+        conflictCheck: "done",
+        structuralRebuild: "done",
+        qualityControl: "done",
+        finalPrompt: "done",
+      },
+    ],
   ])("%s", (_label, progress, expected) => {
     expect(bucketStates({ stageNames: names, ...progress })).toEqual(expected);
   });
@@ -101,7 +141,11 @@ describe("stageDelta and its summary", () => {
   it.each([
     [{ requirements: [req("a"), req("b")] }, undefined, "+2 requirements · +0 architecture notes"],
     [
-      { requirements: [req("a"), req("b")], architectureNotes: [{ component: "c", note: "n" }], ambiguities: [1, 2, 3] },
+      {
+        requirements: [req("a"), req("b")],
+        architectureNotes: [{ component: "c", note: "n" }],
+        ambiguities: [1, 2, 3],
+      },
       { requirements: [req("a")] },
       "+1 requirement · +1 architecture note · +3 ambiguities",
     ],

@@ -100,7 +100,12 @@ export interface BucketProgress {
 }
 
 /** The state of every bucket, in bucket order. */
-export function bucketStates({ stageNames, activeIndex, running, hasCompiled }: BucketProgress): Record<StageBucket, ProgressState> {
+export function bucketStates({
+  stageNames,
+  activeIndex,
+  running,
+  hasCompiled,
+}: BucketProgress): Record<StageBucket, ProgressState> {
   const p = running ? activeIndex : hasCompiled ? stageNames.length : -1;
   const states = {} as Record<StageBucket, ProgressState>;
   for (const { key } of stageBuckets) {

@@ -36,8 +36,15 @@ describe("SectionOrderEditor", () => {
   it("lists the sections with their labels and counts, unbuilt ones marked", () => {
     const { rows } = editor();
     expect(rows().map((r) => r.textContent)).toEqual([
-      "⠿Objective1", "⠿Role0", "⠿Context0", "⠿Constraints1", "⠿Process0", "⠿Requirements2",
-      "⠿Examplesnot yet built", "⠿Output Format0", "⠿Evaluationnot yet built",
+      "⠿Objective1",
+      "⠿Role0",
+      "⠿Context0",
+      "⠿Constraints1",
+      "⠿Process0",
+      "⠿Requirements2",
+      "⠿Examplesnot yet built",
+      "⠿Output Format0",
+      "⠿Evaluationnot yet built",
     ]);
   });
 
@@ -89,10 +96,26 @@ describe("StageBucketBar", () => {
     );
     const buttons = [...document.querySelectorAll<HTMLButtonElement>("button.qx-bucket")];
     expect(buttons.map((b) => b.textContent)).toEqual([
-      "Input", "Analysis", "Decomposition", "Specialist Passes", "Conflict Check", "Structural Rebuild", "Quality Control", "Final Prompt",
+      "Input",
+      "Analysis",
+      "Decomposition",
+      "Specialist Passes",
+      "Conflict Check",
+      "Structural Rebuild",
+      "Quality Control",
+      "Final Prompt",
     ]);
     expect(buttons.map((b) => b.disabled)).toEqual([true, false, true, true, false, false, true, true]);
-    expect(buttons.map((b) => b.dataset.state)).toEqual(["done", "done", "idle", "idle", "active", "idle", "idle", "idle"]);
+    expect(buttons.map((b) => b.dataset.state)).toEqual([
+      "done",
+      "done",
+      "idle",
+      "idle",
+      "active",
+      "idle",
+      "idle",
+      "idle",
+    ]);
     expect(buttons[1].title).toBe("Inspect Analysis");
     expect(buttons[0].title).toBe("");
     expect(buttons[4].className).toContain("qx-selected");
@@ -109,16 +132,30 @@ describe("StageInspector", () => {
   });
 
   it("lists what each stage of the bucket added", () => {
-    render(<StageInspector selectedBucket="specialistPasses" stageNames={architectStageNames} snapshots={snapshots} onClose={() => {}} />);
+    render(
+      <StageInspector
+        selectedBucket="specialistPasses"
+        stageNames={architectStageNames}
+        snapshots={snapshots}
+        onClose={() => {}}
+      />,
+    );
     expect(screen.getByText("Specialist Passes — what ran")).toBeTruthy();
     const stages = [...document.querySelectorAll(".qx-inspector-stage")];
-    expect(stages.map((s) => s.querySelector(".qx-inspector-name")!.textContent)).toEqual(architectStageNames.slice(4, 11));
+    expect(stages.map((s) => s.querySelector(".qx-inspector-name")!.textContent)).toEqual(
+      architectStageNames.slice(4, 11),
+    );
     const architect = stages[0];
-    expect(architect.querySelector(".qx-inspector-summary")!.textContent).toMatch(/^\+\d+ requirements? · \+[1-9]\d* architecture notes?$/);
+    expect(architect.querySelector(".qx-inspector-summary")!.textContent).toMatch(
+      /^\+\d+ requirements? · \+[1-9]\d* architecture notes?$/,
+    );
     const lines = [...architect.querySelectorAll(".qx-inspector-line")].map((l) => l.textContent!);
     expect(lines.filter((l) => l.startsWith("· ["))).toHaveLength(
-      Math.min(4, (snapshots[4] as unknown as { requirements: unknown[] }).requirements.length -
-        (snapshots[3] as unknown as { requirements: unknown[] }).requirements.length),
+      Math.min(
+        4,
+        (snapshots[4] as unknown as { requirements: unknown[] }).requirements.length -
+          (snapshots[3] as unknown as { requirements: unknown[] }).requirements.length,
+      ),
     );
     expect(lines.filter((l) => !l.startsWith("· [")).length).toBeLessThanOrEqual(3);
   });
@@ -131,7 +168,14 @@ describe("StageInspector", () => {
         if (i >= 4) recompile[i - 4] = s as unknown as RunState;
       },
     });
-    render(<StageInspector selectedBucket="analysis" stageNames={architectStageNames} snapshots={recompile} onClose={() => {}} />);
+    render(
+      <StageInspector
+        selectedBucket="analysis"
+        stageNames={architectStageNames}
+        snapshots={recompile}
+        onClose={() => {}}
+      />,
+    );
     expect(screen.getByText("intentAnalysis — not run yet")).toBeTruthy();
     expect(screen.getByText("domainDetection — not run yet")).toBeTruthy();
     expect(document.querySelector(".qx-inspector-stage")).toBeNull();
@@ -164,30 +208,65 @@ describe("StageInspector", () => {
     it("shows each stage the recompile ran, its first stage reporting the whole record as added", () => {
       const { names, states } = recompile("architect");
       expect(names.slice(0, 2)).toEqual(["architectSpecialistPass", "technicalSpecialistPass"]);
-      render(<StageInspector selectedBucket="specialistPasses" stageNames={architectStageNames} snapshots={states} onClose={() => {}} />);
+      render(
+        <StageInspector
+          selectedBucket="specialistPasses"
+          stageNames={architectStageNames}
+          snapshots={states}
+          onClose={() => {}}
+        />,
+      );
       const shown = boxes();
       expect(shown.map(([n]) => n)).toEqual(architectStageNames.slice(4, 11));
       // Every item that is not an open question, every note, and the questions still open.
       const questions = (answered.assumptions as RequirementItem[]).filter((i) => i.kind === "unresolved").length;
-      const items = ["userRequirements", "nonNegotiables", "preferences", "constraints", "assumptions", "functionalRequirements"]
-        .reduce((sum, key) => sum + count(key), 0) - questions;
+      const items =
+        [
+          "userRequirements",
+          "nonNegotiables",
+          "preferences",
+          "constraints",
+          "assumptions",
+          "functionalRequirements",
+        ].reduce((sum, key) => sum + count(key), 0) - questions;
       const open = questions - 1;
       expect(shown[0][1]).toBe(
         `+${items} requirements · +${count("architecture")} architecture notes${open === 0 ? "" : ` · +${open} ambiguit${open === 1 ? "y" : "ies"}`}`,
       );
       expect(pending()).toEqual([]);
       cleanup();
-      render(<StageInspector selectedBucket="analysis" stageNames={architectStageNames} snapshots={states} onClose={() => {}} />);
+      render(
+        <StageInspector
+          selectedBucket="analysis"
+          stageNames={architectStageNames}
+          snapshots={states}
+          onClose={() => {}}
+        />,
+      );
       expect(pending()).toEqual(["intentAnalysis — not run yet", "domainDetection — not run yet"]);
     });
 
     it("pairs a quick recompile's two stages with the quick names", () => {
       const { states } = recompile("quick");
       expect(states).toHaveLength(2);
-      render(<StageInspector selectedBucket="structuralRebuild" stageNames={quickStageNames} snapshots={states} onClose={() => {}} />);
+      render(
+        <StageInspector
+          selectedBucket="structuralRebuild"
+          stageNames={quickStageNames}
+          snapshots={states}
+          onClose={() => {}}
+        />,
+      );
       expect(boxes().map(([n]) => n)).toEqual(["synthesis"]);
       cleanup();
-      render(<StageInspector selectedBucket="decomposition" stageNames={quickStageNames} snapshots={states} onClose={() => {}} />);
+      render(
+        <StageInspector
+          selectedBucket="decomposition"
+          stageNames={quickStageNames}
+          snapshots={states}
+          onClose={() => {}}
+        />,
+      );
       expect(pending()).toEqual(["requirementExtraction — not run yet"]);
     });
   });
@@ -215,13 +294,27 @@ describe("StageInspector", () => {
 
   it("says what has not run", () => {
     const closed: number[] = [];
-    render(<StageInspector selectedBucket="analysis" stageNames={architectStageNames} snapshots={[]} onClose={() => closed.push(1)} />);
+    render(
+      <StageInspector
+        selectedBucket="analysis"
+        stageNames={architectStageNames}
+        snapshots={[]}
+        onClose={() => closed.push(1)}
+      />,
+    );
     expect(screen.getByText("intentAnalysis — not run yet")).toBeTruthy();
     expect(screen.getByText("domainDetection — not run yet")).toBeTruthy();
     fireEvent.click(screen.getByText("Close"));
     expect(closed).toEqual([1]);
     cleanup();
-    render(<StageInspector selectedBucket="conflictCheck" stageNames={["intentAnalysis"]} snapshots={[]} onClose={() => {}} />);
+    render(
+      <StageInspector
+        selectedBucket="conflictCheck"
+        stageNames={["intentAnalysis"]}
+        snapshots={[]}
+        onClose={() => {}}
+      />,
+    );
     expect(screen.getByText("No stage from this pass has run yet.")).toBeTruthy();
   });
 });
@@ -256,7 +349,9 @@ describe("the Compile tab after a recompile", async () => {
       const advance = (ms: number) => act(async () => void (await vi.advanceTimersByTimeAsync(ms)));
       render(<AppRoot client={createBackendClient(store.invoke)} engine={realEngine} confirm={() => true} />);
       await advance(0);
-      fireEvent.change(screen.getByLabelText("Raw input"), { target: { value: "Build a portfolio website with a gallery" } });
+      fireEvent.change(screen.getByLabelText("Raw input"), {
+        target: { value: "Build a portfolio website with a gallery" },
+      });
       fireEvent.click(screen.getByRole("button", { name: "Compile" }));
       await advance(5000);
       const answer = screen.getAllByPlaceholderText("Your answer…")[0];

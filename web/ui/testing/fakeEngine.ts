@@ -12,17 +12,36 @@ export interface FakeEngine extends CompileEngine {
 
 const quick = ["intentAnalysis", "domainDetection", "requirementExtraction", "synthesis", "outputValidation"];
 const passes = [
-  "architectSpecialistPass", "technicalSpecialistPass", "uxSpecialistPass", "securitySpecialistPass",
-  "creativeSpecialistPass", "qaSpecialistPass", "constraintSpecialistPass",
+  "architectSpecialistPass",
+  "technicalSpecialistPass",
+  "uxSpecialistPass",
+  "securitySpecialistPass",
+  "creativeSpecialistPass",
+  "qaSpecialistPass",
+  "constraintSpecialistPass",
 ];
 const architect = [
-  "intentAnalysis", "domainDetection", "requirementExtraction", "ambiguityDetection", ...passes,
-  "critique", "conflict", "synthesis", "outputValidation",
+  "intentAnalysis",
+  "domainDetection",
+  "requirementExtraction",
+  "ambiguityDetection",
+  ...passes,
+  "critique",
+  "conflict",
+  "synthesis",
+  "outputValidation",
 ];
 const review = ["critique", "conflict", "alternativeGeneration", "decisionScoring"];
 
 function masterNames(rounds: number): { reported: string[]; plain: string[] } {
-  const head = ["intentAnalysis", "domainDetection", "requirementExtraction", "requirementExpansion", "ambiguityDetection", ...passes];
+  const head = [
+    "intentAnalysis",
+    "domainDetection",
+    "requirementExtraction",
+    "requirementExpansion",
+    "ambiguityDetection",
+    ...passes,
+  ];
   const reported = [...head];
   const plain = [...head];
   for (let r = 1; r <= rounds; r++) {
@@ -31,13 +50,18 @@ function masterNames(rounds: number): { reported: string[]; plain: string[] } {
       plain.push(s);
     }
   }
-  return { reported: [...reported, "synthesis", "outputValidation"], plain: [...plain, "synthesis", "outputValidation"] };
+  return {
+    reported: [...reported, "synthesis", "outputValidation"],
+    plain: [...plain, "synthesis", "outputValidation"],
+  };
 }
 
 export function recordFor(rawInput: string, mode: string, domain = "web"): CompiledRecord {
   return {
     domain,
-    userRequirements: [{ text: rawInput, kind: "user", source: "user-input", confidence: 1, evidence: [], status: "accepted" }],
+    userRequirements: [
+      { text: rawInput, kind: "user", source: "user-input", confidence: 1, evidence: [], status: "accepted" },
+    ],
     nonNegotiables: [],
     preferences: [],
     constraints: [],
@@ -79,7 +103,10 @@ export function createFakeEngine(): FakeEngine {
     recompileWithAnswers(compiled, rawInput, mode, options) {
       engine.runs.push({ kind: "recompile", rawInput, mode });
       if (engine.failWith) throw engine.failWith;
-      const names = mode === "quick" ? ["synthesis", "outputValidation"] : [...passes, "critique", "conflict", "synthesis", "outputValidation"];
+      const names =
+        mode === "quick"
+          ? ["synthesis", "outputValidation"]
+          : [...passes, "critique", "conflict", "synthesis", "outputValidation"];
       const next = replaceMember(compiled, "recompiled", true);
       return run(names, names, next, options);
     },

@@ -9,23 +9,56 @@ type ArgType = "string" | "boolean" | "optString" | "object";
 
 const argSpecs: Record<string, [string, ArgType][]> = {
   list_prompts: [],
-  create_prompt: [["title", "string"], ["rawInput", "string"]],
-  rename_prompt: [["id", "string"], ["newTitle", "string"]],
-  set_favorite: [["id", "string"], ["isFavorite", "boolean"]],
-  set_prompt_project: [["id", "string"], ["projectId", "optString"]],
+  create_prompt: [
+    ["title", "string"],
+    ["rawInput", "string"],
+  ],
+  rename_prompt: [
+    ["id", "string"],
+    ["newTitle", "string"],
+  ],
+  set_favorite: [
+    ["id", "string"],
+    ["isFavorite", "boolean"],
+  ],
+  set_prompt_project: [
+    ["id", "string"],
+    ["projectId", "optString"],
+  ],
   delete_prompt: [["id", "string"]],
-  save_compile: [["promptId", "string"], ["mode", "string"], ["compiledJson", "string"]],
+  save_compile: [
+    ["promptId", "string"],
+    ["mode", "string"],
+    ["compiledJson", "string"],
+  ],
   list_compiles: [["promptId", "string"]],
   get_compile: [["id", "string"]],
   get_setting: [["key", "string"]],
-  set_setting: [["key", "string"], ["value", "string"]],
-  create_project: [["name", "string"], ["description", "string"]],
-  rename_project: [["id", "string"], ["name", "string"], ["description", "string"]],
+  set_setting: [
+    ["key", "string"],
+    ["value", "string"],
+  ],
+  create_project: [
+    ["name", "string"],
+    ["description", "string"],
+  ],
+  rename_project: [
+    ["id", "string"],
+    ["name", "string"],
+    ["description", "string"],
+  ],
   list_projects: [],
   delete_project: [["id", "string"]],
-  create_template: [["title", "string"], ["category", "string"], ["body", "string"]],
+  create_template: [
+    ["title", "string"],
+    ["category", "string"],
+    ["body", "string"],
+  ],
   list_templates: [],
-  set_template_favorite: [["id", "string"], ["isFavorite", "boolean"]],
+  set_template_favorite: [
+    ["id", "string"],
+    ["isFavorite", "boolean"],
+  ],
   delete_template: [["id", "string"]],
   get_storage_info: [],
   clear_local_data: [],
@@ -43,7 +76,8 @@ export const storeCommandNames = Object.keys(argSpecs);
 function foundWording(value: unknown): string {
   if (value === null) return "null";
   if (typeof value === "boolean") return `boolean \`${value}\``;
-  if (typeof value === "number") return Number.isInteger(value) ? `integer \`${value}\`` : `floating point \`${value}\``;
+  if (typeof value === "number")
+    return Number.isInteger(value) ? `integer \`${value}\`` : `floating point \`${value}\``;
   if (typeof value === "string") return `string ${JSON.stringify(value)}`;
   if (Array.isArray(value)) return "sequence";
   return "map";
@@ -103,7 +137,11 @@ export interface FakeStore {
 export function createFakeStore(): FakeStore {
   let clock = Date.UTC(2025, 2, 1, 9, 0, 0);
   let seq = 0;
-  const stamp = () => new Date((clock += 1000)).toISOString().replace(/\.000Z$/, "+00:00").replace("Z", "+00:00");
+  const stamp = () =>
+    new Date((clock += 1000))
+      .toISOString()
+      .replace(/\.000Z$/, "+00:00")
+      .replace("Z", "+00:00");
   const uuid = () => {
     seq += 1;
     const hex = seq.toString(16).padStart(12, "0");
@@ -154,8 +192,14 @@ export function createFakeStore(): FakeStore {
       case "create_prompt": {
         const now = stamp();
         const p: Prompt = {
-          id: uuid(), title: s("title"), raw_input: s("rawInput"), created_at: now,
-          is_favorite: false, project_id: null, updated_at: now, deleted: false,
+          id: uuid(),
+          title: s("title"),
+          raw_input: s("rawInput"),
+          created_at: now,
+          is_favorite: false,
+          project_id: null,
+          updated_at: now,
+          deleted: false,
         };
         store.prompts.push(p);
         return { ...p };
@@ -172,7 +216,11 @@ export function createFakeStore(): FakeStore {
       case "save_compile": {
         if (!store.prompts.some((p) => p.id === s("promptId"))) throw "FOREIGN KEY constraint failed";
         const c: Compile = {
-          id: uuid(), prompt_id: s("promptId"), mode: s("mode"), compiled_json: s("compiledJson"), created_at: stamp(),
+          id: uuid(),
+          prompt_id: s("promptId"),
+          mode: s("mode"),
+          compiled_json: s("compiledJson"),
+          created_at: stamp(),
         };
         store.compiles.push(c);
         return { ...c };
@@ -190,7 +238,14 @@ export function createFakeStore(): FakeStore {
         return null;
       case "create_project": {
         const now = stamp();
-        const p: Project = { id: uuid(), name: s("name"), description: s("description"), created_at: now, updated_at: now, deleted: false };
+        const p: Project = {
+          id: uuid(),
+          name: s("name"),
+          description: s("description"),
+          created_at: now,
+          updated_at: now,
+          deleted: false,
+        };
         store.projects.push(p);
         return { ...p };
       }
@@ -207,8 +262,14 @@ export function createFakeStore(): FakeStore {
       case "create_template": {
         const now = stamp();
         const t: Template = {
-          id: uuid(), title: s("title"), category: s("category"), body: s("body"), is_favorite: false,
-          created_at: now, updated_at: now, deleted: false,
+          id: uuid(),
+          title: s("title"),
+          category: s("category"),
+          body: s("body"),
+          is_favorite: false,
+          created_at: now,
+          updated_at: now,
+          deleted: false,
         };
         store.templates.push(t);
         return { ...t };

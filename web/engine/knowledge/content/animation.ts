@@ -15,7 +15,8 @@ export const content: DomainContent = {
   ambiguityChecklist: [
     {
       field: "style",
-      description: "The animation style (2D cel, 2D cut-out, 3D CG, stop motion, motion graphics, anime, pixel art) is unspecified",
+      description:
+        "The animation style (2D cel, 2D cut-out, 3D CG, stop motion, motion graphics, anime, pixel art) is unspecified",
       isResolved: resolvedBy(
         /\b(2d|3d|cel|hand[- ]drawn|frame[- ]by[- ]frame|cut[- ]?out|rigged 2d|cg|cgi|stop[- ]motion|claymation|motion graphics|mograph|anime|pixel art|rotoscop(?:e|ing)|limited animation|toon[- ]shaded|whiteboard|explainer style)\b/i,
       ),
@@ -23,25 +24,30 @@ export const content: DomainContent = {
     {
       field: "frame rate",
       description: "The frame rate (24, 25, 30 or 60 fps, animating on ones or twos) is unspecified",
-      isResolved: resolvedBy(/\b(\d{2}(?:\.\d+)? ?fps|frames? per second|frame rate|on (?:ones|twos|threes)|23\.976|29\.97)\b/i),
+      isResolved: resolvedBy(
+        /\b(\d{2}(?:\.\d+)? ?fps|frames? per second|frame rate|on (?:ones|twos|threes)|23\.976|29\.97)\b/i,
+      ),
     },
     {
       field: "duration",
-      description: "The running time (seconds for a loop or social clip, minutes for a short, episode or feature length) is unspecified",
+      description:
+        "The running time (seconds for a loop or social clip, minutes for a short, episode or feature length) is unspecified",
       isResolved: resolvedBy(
         /\b(\d+(?:\.\d+)?[- ]?(?:s|sec|secs|seconds?|min|mins|minutes?)|second[- ]long|minute[- ]long|loop(?:ing)?|gif|short film|feature[- ]length|episodes?|runtime|duration)\b/i,
       ),
     },
     {
       field: "rigging complexity",
-      description: "How complex the character rigs are (none, simple cut-out, full body with facial rig, mocap-ready) is unspecified",
+      description:
+        "How complex the character rigs are (none, simple cut-out, full body with facial rig, mocap-ready) is unspecified",
       isResolved: resolvedBy(
         /\b(rig(?:s|ged|ging)?|no rig|facial (?:rig|animation)|blend ?shapes|shape keys|bones|ik|fk|mocap|motion capture|puppet|skeleton|lip ?sync)\b/i,
       ),
     },
     {
       field: "software/pipeline",
-      description: "The software and pipeline (Blender, Maya, Toon Boom Harmony, After Effects, Spine, Unreal) is unspecified",
+      description:
+        "The software and pipeline (Blender, Maya, Toon Boom Harmony, After Effects, Spine, Unreal) is unspecified",
       isResolved: resolvedBy(
         /\b(blender|maya|3ds max|cinema ?4d|c4d|houdini|toon boom|harmony|after effects|animate cc|adobe animate|spine|moho|tvpaint|krita|procreate|dragonframe|unreal|unity|nuke|premiere|davinci|resolve|pipeline)\b/i,
       ),
@@ -299,7 +305,8 @@ export const content: DomainContent = {
       category: C,
       triggerA:
         /\b(solo|alone|by myself|on my own|just me|one[- ]person|one animator|single animator|small team|two of us|indie team)\b/i,
-      triggerB: /\b(feature[- ]length|feature film|full[- ]length film|90[- ]minute|full series|\d+ episodes|entire series|whole season)\b/i,
+      triggerB:
+        /\b(feature[- ]length|feature film|full[- ]length film|90[- ]minute|full series|\d+ episodes|entire series|whole season)\b/i,
     },
   ],
 };

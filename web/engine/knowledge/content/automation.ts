@@ -27,7 +27,8 @@ export const content: DomainContent = {
     },
     {
       field: "error handling",
-      description: "What happens when a step fails (retry with backoff, alert, skip, dead-letter queue, halt) is unspecified",
+      description:
+        "What happens when a step fails (retry with backoff, alert, skip, dead-letter queue, halt) is unspecified",
       isResolved: resolvedBy(
         /\b(errors?|fail(?:s|ed|ure|ures)?|retr(?:y|ies)|backoff|dead[- ]letter|fallback|rollback|halt|skip (?:it|the|failed)|exceptions?|timeouts?)\b/i,
       ),
@@ -156,7 +157,7 @@ export const content: DomainContent = {
   creativeConsiderations: [
     {
       aspect: "workflow naming",
-      note: "Name workflows and steps by what they do and for whom (e.g. \"Invoice paid -> notify sales\"), so a list of automations reads like documentation",
+      note: 'Name workflows and steps by what they do and for whom (e.g. "Invoice paid -> notify sales"), so a list of automations reads like documentation',
       category: P,
     },
     {
@@ -188,12 +189,12 @@ export const content: DomainContent = {
     },
     {
       aspect: "acceptance criteria",
-      note: "Define measurable acceptance (e.g. \"every new order reaches the ERP within 5 minutes, and failures alert the owner within 15 minutes\")",
+      note: 'Define measurable acceptance (e.g. "every new order reaches the ERP within 5 minutes, and failures alert the owner within 15 minutes")',
       category: F,
     },
     {
       aspect: "contradiction check",
-      note: "Check the request for contradictions (e.g. \"instant\" processing from a source that can only be polled hourly, or \"no human in the loop\" for approvals that legally need sign-off)",
+      note: 'Check the request for contradictions (e.g. "instant" processing from a source that can only be polled hourly, or "no human in the loop" for approvals that legally need sign-off)',
       category: C,
     },
   ],

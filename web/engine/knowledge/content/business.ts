@@ -21,7 +21,8 @@ export const content: DomainContent = {
     },
     {
       field: "revenue model",
-      description: "How the business makes money (subscription, one-time sale, commission, ads, licensing) is unspecified",
+      description:
+        "How the business makes money (subscription, one-time sale, commission, ads, licensing) is unspecified",
       isResolved: resolvedBy(
         /\b(revenue (?:model|streams?)|subscriptions?|saas|recurring|one-time (?:sale|purchase|fee)|commission|marketplace fee|transaction fee|advertising|ads|freemium|licens(?:e|ing) fees?|retainer|pricing model|per[- ]seat|margin)\b/i,
       ),
@@ -35,7 +36,8 @@ export const content: DomainContent = {
     },
     {
       field: "financial assumptions",
-      description: "Key financial assumptions (startup costs, price points, margins, revenue projections) are unspecified",
+      description:
+        "Key financial assumptions (startup costs, price points, margins, revenue projections) are unspecified",
       isResolved: resolvedBy(
         /(\$\s?\d|\d\s?(?:%|k\b|usd|eur|gbp|dollars|euros)|\b(budget|costs?|pricing|price points?|margins?|cac|ltv|break[- ]even|runway|forecast|projections?|burn rate|capital|funding)\b)/i,
       ),

@@ -34,42 +34,48 @@ export const content: DomainContent = {
   ambiguityChecklist: [
     {
       field: "authorization scope",
-      description: "Who authorised the work and what it may touch (signed authorisation, rules of engagement, in-scope and excluded assets) is unspecified",
+      description:
+        "Who authorised the work and what it may touch (signed authorisation, rules of engagement, in-scope and excluded assets) is unspecified",
       isResolved: resolvedBy(
         /\b(authori[sz](?:ed|ation)|permission|rules of engagement|roe|signed (?:scope|contract|agreement)|scope (?:document|letter)|in[- ]scope|out[- ]of[- ]scope|bug bounty|our own (?:systems|network|servers|app|application)|we own|my own (?:systems|network|server|app|lab)|home ?lab|ctf)\b/i,
       ),
     },
     {
       field: "engagement type",
-      description: "The type of engagement (penetration test, vulnerability assessment, red team, security audit, hardening, incident response) is unspecified",
+      description:
+        "The type of engagement (penetration test, vulnerability assessment, red team, security audit, hardening, incident response) is unspecified",
       isResolved: resolvedBy(
         /\b(pen(?:etration)? ?test(?:ing)?|pentest(?:ing)?|vulnerability (?:assessment|scan(?:ning)?)|red[- ]team(?:ing)?|purple[- ]team(?:ing)?|blue[- ]team|security (?:audit|review|assessment)|code review|threat model(?:ing|ling)?|hardening|incident response|forensics|detection engineering|phishing simulation|tabletop)\b/i,
       ),
     },
     {
       field: "target environment",
-      description: "The target environment (web app, API, internal network, cloud account, mobile app, OT/ICS, production or staging) is unspecified",
+      description:
+        "The target environment (web app, API, internal network, cloud account, mobile app, OT/ICS, production or staging) is unspecified",
       isResolved: resolvedBy(
         /\b(web ?apps?|web applications?|apis?|internal network|external network|network|active directory|cloud|aws|azure|gcp|kubernetes|mobile apps?|ios|android|iot|ot|ics|scada|production|staging|test environment|endpoints?|wi-?fi)\b/i,
       ),
     },
     {
       field: "disclosure process",
-      description: "How findings are disclosed and to whom (client report, coordinated disclosure, vendor notification, remediation deadlines) is unspecified",
+      description:
+        "How findings are disclosed and to whom (client report, coordinated disclosure, vendor notification, remediation deadlines) is unspecified",
       isResolved: resolvedBy(
         /\b(disclos(?:e|ure)|coordinated|responsible disclosure|report(?:ing)? to|notify (?:the )?(?:vendor|client|owner)|vendor notification|security\.txt|cve request|90[- ]day|remediation (?:deadline|timeline|window))\b/i,
       ),
     },
     {
       field: "compliance framework",
-      description: "The framework the work maps to (PCI DSS, SOC 2, ISO 27001, NIST CSF, HIPAA, OWASP ASVS, none) is unspecified",
+      description:
+        "The framework the work maps to (PCI DSS, SOC 2, ISO 27001, NIST CSF, HIPAA, OWASP ASVS, none) is unspecified",
       isResolved: resolvedBy(
         /\b(pci(?: dss)?|soc ?2|iso ?27001|nist|csf|800-53|hipaa|gdpr|owasp|asvs|cis (?:benchmarks?|controls)|mitre|att&ck|fedramp|cmmc|dora|nis2|no (?:framework|compliance))\b/i,
       ),
     },
     {
       field: "data sensitivity handling",
-      description: "How sensitive data met during testing (credentials, PII, payment data) is handled, stored and destroyed is unspecified",
+      description:
+        "How sensitive data met during testing (credentials, PII, payment data) is handled, stored and destroyed is unspecified",
       isResolved: resolvedBy(
         /\b(data handling|sensitive data|pii|credentials|phi|cardholder data|encrypt(?:ed|ion)? (?:evidence|findings|reports?)|destroy(?:ed)? after|data retention|nda|confidential(?:ity)?|redact(?:ed|ion)?)\b/i,
       ),
@@ -315,13 +321,15 @@ export const content: DomainContent = {
       note: "Active testing of production systems (exploitation, load or fuzzing) stated alongside a guarantee of zero disruption is high-risk — even careful tests can crash fragile services, so testing windows, backups and a rollback plan are the realistic terms.",
       category: C,
       triggerA: /\b(production|prod|live (?:systems?|environment|site)|in[- ]production)\b/i,
-      triggerB: /\b(zero downtime|no downtime|no disruption|without (?:any )?(?:downtime|disruption|impact)|zero (?:risk|impact))\b/i,
+      triggerB:
+        /\b(zero downtime|no downtime|no disruption|without (?:any )?(?:downtime|disruption|impact)|zero (?:risk|impact))\b/i,
     },
     {
       aspect: "compliance certification claim vs scope",
       note: "Expecting a compliance certification or attestation (SOC 2, ISO 27001, PCI DSS) from a narrow test or a single scan is a known-infeasible combination — certification needs an accredited auditor assessing controls across the whole in-scope organisation over time.",
       category: C,
-      triggerA: /\b(certif(?:y|ied|ication)|attestation|compliant|pass (?:the )?audit|get (?:us )?(?:soc ?2|iso ?27001|pci))\b/i,
+      triggerA:
+        /\b(certif(?:y|ied|ication)|attestation|compliant|pass (?:the )?audit|get (?:us )?(?:soc ?2|iso ?27001|pci))\b/i,
       triggerB:
         /\b(single scan|one scan|quick scan|vulnerability scan|one[- ]day (?:test|assessment)|just (?:a |one )?(?:scan|pentest|test)|only (?:a |one )?(?:scan|pentest|test))\b/i,
     },

@@ -20,14 +20,16 @@ export const content: DomainContent = {
   ambiguityChecklist: [
     {
       field: "data source",
-      description: "The data source and its format (CSV export, database, API, spreadsheet, data warehouse) is unspecified",
+      description:
+        "The data source and its format (CSV export, database, API, spreadsheet, data warehouse) is unspecified",
       isResolved: resolvedBy(
         /\b(csv|tsv|excel|xlsx|spreadsheets?|google sheets|json|parquet|sql|database|postgres(?:ql)?|mysql|bigquery|snowflake|redshift|data warehouse|data lake|api|s3|logs?|google analytics|salesforce|dataset|data set|data source)\b/i,
       ),
     },
     {
       field: "analysis method",
-      description: "The analysis method (descriptive summary, regression, cohort, forecasting, clustering, A/B test) is unspecified",
+      description:
+        "The analysis method (descriptive summary, regression, cohort, forecasting, clustering, A/B test) is unspecified",
       isResolved: resolvedBy(
         /\b(descriptive|summary statistics|regression|correlation|cohort|segmentation|cluster(?:ing)?|forecast(?:ing)?|time series|trend analysis|a\/b test|hypothesis test|t-test|anova|chi-square|classification|anomaly detection|funnel analysis|pivot|aggregat(?:e|ion))\b/i,
       ),
@@ -41,7 +43,8 @@ export const content: DomainContent = {
     },
     {
       field: "statistical rigor",
-      description: "The required statistical rigor (significance level, confidence intervals, sample size, exploratory only) is unspecified",
+      description:
+        "The required statistical rigor (significance level, confidence intervals, sample size, exploratory only) is unspecified",
       isResolved: resolvedBy(
         /\b(significan(?:t|ce)|p-?values?|confidence (?:intervals?|level)|sample size|statistical power|error bars|margin of error|rigor(?:ous)?|rigour|exploratory|rough estimate|ballpark|peer[- ]review)\b/i,
       ),
@@ -209,7 +212,8 @@ export const content: DomainContent = {
       aspect: "real-time vs static source",
       note: "A real-time or live dashboard stated alongside a static source (a one-off CSV or spreadsheet export, a monthly report) is a known-infeasible combination — a view can be no fresher than its data, so real time needs a live connection or streaming feed.",
       category: C,
-      triggerA: /\b(real[- ]time|live (?:dashboard|data|updates?)|streaming|up[- ]to[- ]the[- ](?:minute|second)|instant(?:ly)? updat(?:e|ed|ing))\b/i,
+      triggerA:
+        /\b(real[- ]time|live (?:dashboard|data|updates?)|streaming|up[- ]to[- ]the[- ](?:minute|second)|instant(?:ly)? updat(?:e|ed|ing))\b/i,
       triggerB:
         /\b(csv|excel|xlsx|spreadsheets?|static (?:file|export|dataset)|one[- ]off export|monthly (?:export|report|extract)|manual (?:export|upload)|pdf reports?)\b/i,
     },
@@ -217,7 +221,8 @@ export const content: DomainContent = {
       aspect: "timeline vs statistical rigor",
       note: "An extremely short timeline (hours or a day) alongside a demand for rigorous, significant or publication-grade results is high-risk — validating data, checking assumptions and running robust tests take time that a same-day turnaround does not leave.",
       category: C,
-      triggerA: /\b(by tomorrow|today|this afternoon|in (?:an|one|a few) hours?|overnight|asap|right now|by end of day|eod)\b/i,
+      triggerA:
+        /\b(by tomorrow|today|this afternoon|in (?:an|one|a few) hours?|overnight|asap|right now|by end of day|eod)\b/i,
       triggerB:
         /\b(statistically significant|significance|rigor(?:ous)?|rigour|peer[- ]review(?:ed)?|publication[- ](?:grade|quality|ready)|causal (?:analysis|inference|effect)|randomi[sz]ed)\b/i,
     },

@@ -34,14 +34,16 @@ export const content: DomainContent = {
   ambiguityChecklist: [
     {
       field: "deployment target",
-      description: "Where the system runs (AWS, GCP, Azure, Kubernetes, VMs, on-premises, serverless, edge) is unspecified",
+      description:
+        "Where the system runs (AWS, GCP, Azure, Kubernetes, VMs, on-premises, serverless, edge) is unspecified",
       isResolved: resolvedBy(
         /\b(aws|amazon web services|gcp|google cloud|azure|kubernetes|k8s|eks|gke|aks|openshift|ecs|fargate|lambda|serverless|cloud run|vms?|virtual machines?|ec2|bare[- ]metal|on[- ]prem(?:ises)?|data ?cent(?:er|re)|heroku|fly\.io|vercel|netlify|digitalocean|hetzner|nomad|docker swarm)\b/i,
       ),
     },
     {
       field: "scaling model",
-      description: "How the system scales under load (fixed capacity, horizontal autoscaling, vertical scaling, scale to zero) is unspecified",
+      description:
+        "How the system scales under load (fixed capacity, horizontal autoscaling, vertical scaling, scale to zero) is unspecified",
       isResolved: resolvedBy(
         /\b(autoscal(?:e|ing)|auto[- ]scal(?:e|ing)|hpa|horizontal(?:ly)? scal(?:e|ing)|vertical(?:ly)? scal(?:e|ing)|scale to zero|fixed capacity|single (?:server|instance|node)|requests per second|rps|qps|concurrent users|peak (?:load|traffic))\b/i,
       ),
@@ -55,21 +57,24 @@ export const content: DomainContent = {
     },
     {
       field: "rollback strategy",
-      description: "How a bad release is reverted (redeploy previous image, blue-green switch, canary abort, feature flag, database rollback) is unspecified",
+      description:
+        "How a bad release is reverted (redeploy previous image, blue-green switch, canary abort, feature flag, database rollback) is unspecified",
       isResolved: resolvedBy(
         /\b(roll ?backs?|rolling back|revert(?:ing)?|blue[- ]green|canary|feature flags?|previous (?:version|release|image)|undo (?:a )?deploy(?:ment)?|down migrations?)\b/i,
       ),
     },
     {
       field: "environment topology",
-      description: "The environment layout (dev, staging, production; regions, accounts, clusters, networks) is unspecified",
+      description:
+        "The environment layout (dev, staging, production; regions, accounts, clusters, networks) is unspecified",
       isResolved: resolvedBy(
         /\b(environments?|dev(?:elopment)?|staging|stage|production|prod|qa|uat|preview environments?|sandbox|multi[- ]region|single region|regions?|availability zones?|multi[- ]az|vpcs?|clusters?|accounts? per)\b/i,
       ),
     },
     {
       field: "compliance/uptime target",
-      description: "The uptime target or SLA (e.g. 99.9%) and compliance regime (SOC 2, ISO 27001, HIPAA, PCI DSS) are unspecified",
+      description:
+        "The uptime target or SLA (e.g. 99.9%) and compliance regime (SOC 2, ISO 27001, HIPAA, PCI DSS) are unspecified",
       isResolved: resolvedBy(
         /(\b99(?:\.\d+)?\s?%|\b(sla|slo|uptime|availability target|nines|rto|rpo|soc ?2|iso ?27001|hipaa|pci(?: dss)?|fedramp|gdpr|complian(?:t|ce)|best effort)\b)/i,
       ),

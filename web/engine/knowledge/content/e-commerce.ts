@@ -16,42 +16,48 @@ export const content: DomainContent = {
   ambiguityChecklist: [
     {
       field: "payment processor",
-      description: "The choice of payment processor and accepted methods (Stripe, PayPal, Adyen, Shopify Payments, wallets, buy now pay later) is unspecified",
+      description:
+        "The choice of payment processor and accepted methods (Stripe, PayPal, Adyen, Shopify Payments, wallets, buy now pay later) is unspecified",
       isResolved: resolvedBy(
         /\b(stripe|paypal|adyen|braintree|square|shopify payments|mollie|klarna|afterpay|affirm|apple pay|google pay|authorize\.net|worldpay|checkout\.com|razorpay|payment (?:processor|provider|gateway)|credit cards?|cash on delivery)\b/i,
       ),
     },
     {
       field: "catalog scale",
-      description: "The size and shape of the catalog (number of products and variants, categories, digital or physical goods) is unspecified",
+      description:
+        "The size and shape of the catalog (number of products and variants, categories, digital or physical goods) is unspecified",
       isResolved: resolvedBy(
         /\b(\d[\d,.]*k? (?:products|skus|items|variants|listings)|skus?|variants|single product|one product|few products|handful of products|large catalog(?:ue)?|thousands of (?:products|items)|digital (?:products|goods|downloads)|physical (?:products|goods))\b/i,
       ),
     },
     {
       field: "inventory source of truth",
-      description: "Which system holds authoritative stock levels (the store, an ERP, a warehouse/3PL, a POS, a supplier feed) is unspecified",
+      description:
+        "Which system holds authoritative stock levels (the store, an ERP, a warehouse/3PL, a POS, a supplier feed) is unspecified",
       isResolved: resolvedBy(
         /\b(erp|netsuite|sap|3pl|warehouse|wms|pos|point of sale|dropship(?:ping)?|supplier feed|inventory (?:system|feed|sync)|stock levels|source of truth|print on demand|made to order|unlimited stock)\b/i,
       ),
     },
     {
       field: "shipping scope",
-      description: "Where and how orders ship (domestic or international regions, carriers, local pickup, digital delivery) is unspecified",
+      description:
+        "Where and how orders ship (domestic or international regions, carriers, local pickup, digital delivery) is unspecified",
       isResolved: resolvedBy(
         /\b(ship(?:s|ping)?|deliver(?:y|ies)|domestic|international(?:ly)?|worldwide|eu[- ]wide|carriers?|ups|usps|fedex|dhl|royal mail|canada post|local pickup|click and collect|curbside|digital delivery|downloads? only)\b/i,
       ),
     },
     {
       field: "platform vs custom-built",
-      description: "Whether the store runs on a hosted platform (Shopify, WooCommerce, BigCommerce, Magento) or is custom-built is unspecified",
+      description:
+        "Whether the store runs on a hosted platform (Shopify, WooCommerce, BigCommerce, Magento) or is custom-built is unspecified",
       isResolved: resolvedBy(
         /\b(shopify|woocommerce|bigcommerce|magento|adobe commerce|salesforce commerce|squarespace|wix|prestashop|medusa|saleor|commercetools|headless|custom[- ]built|from scratch|custom (?:platform|store|backend|storefront))\b/i,
       ),
     },
     {
       field: "return/refund policy",
-      description: "The return, exchange and refund policy (window, condition, who pays return shipping, store credit) is unspecified",
+      description:
+        "The return, exchange and refund policy (window, condition, who pays return shipping, store credit) is unspecified",
       isResolved: resolvedBy(
         /\b(returns?|refunds?|exchanges?|money[- ]back|store credit|rma|restocking fee|no returns|final sale|\d+[- ]day (?:return|refund|money[- ]back))\b/i,
       ),

@@ -28,7 +28,8 @@ export const content: DomainContent = {
     },
     {
       field: "format",
-      description: "The delivery format (self-paced online course, live class, workshop, video series, worksheet) is unspecified",
+      description:
+        "The delivery format (self-paced online course, live class, workshop, video series, worksheet) is unspecified",
       isResolved: resolvedBy(
         /\b(self[- ]paced|online course|live (?:class|lesson|session)|in[- ]person|classroom|workshop|webinar|lecture|video (?:series|lessons?)|worksheets?|lesson plans?|slides?|e-?learning|lms|moodle|canvas|mooc|bootcamp|tutorial|flashcards?|textbook)\b/i,
       ),
@@ -206,7 +207,8 @@ export const content: DomainContent = {
       aspect: "no assessment vs graded certification",
       note: "Stating that no assessment is wanted alongside a graded course or a certificate of competence is a known-infeasible combination — a grade or certification is only meaningful when backed by an assessment that measures the stated objectives.",
       category: C,
-      triggerA: /\b(no (?:assessments?|quiz(?:zes)?|tests?|exams?|grading)|without (?:assessments?|quiz(?:zes)?|tests?|exams?|grading)|ungraded)\b/i,
+      triggerA:
+        /\b(no (?:assessments?|quiz(?:zes)?|tests?|exams?|grading)|without (?:assessments?|quiz(?:zes)?|tests?|exams?|grading)|ungraded)\b/i,
       triggerB: /\b(certificat(?:e|es|ion)|certified|accredit(?:ed|ation)|graded|grades|credits?|diploma)\b/i,
     },
   ],

@@ -24,35 +24,40 @@ export const content: DomainContent = {
   ambiguityChecklist: [
     {
       field: "garment type",
-      description: "The garment category (tops, bottoms, dresses, outerwear, knitwear, footwear, accessories) is unspecified",
+      description:
+        "The garment category (tops, bottoms, dresses, outerwear, knitwear, footwear, accessories) is unspecified",
       isResolved: resolvedBy(
         /\b(tops?|t-?shirts?|tees?|shirts?|blouses?|hoodies?|sweaters?|knitwear|cardigans?|dresses|dress|skirts?|trousers|pants|jeans|shorts|jackets?|coats?|outerwear|blazers?|suits?|jumpsuits?|lingerie|swimwear|activewear|sportswear|footwear|shoes|sneakers|boots|bags?|accessories|scarves|hats?|caps?|uniforms?)\b/i,
       ),
     },
     {
       field: "fabric/material",
-      description: "The fabric or material (cotton jersey, denim, wool, linen, silk, recycled polyester, leather) is unspecified",
+      description:
+        "The fabric or material (cotton jersey, denim, wool, linen, silk, recycled polyester, leather) is unspecified",
       isResolved: resolvedBy(
         /\b(fabrics?|materials?|cotton|organic cotton|jersey|denim|twill|canvas|wool|merino|cashmere|linen|hemp|silk|satin|polyester|recycled poly(?:ester)?|nylon|spandex|elastane|lycra|viscose|rayon|tencel|lyocell|modal|fleece|leather|vegan leather|suede|gsm|oz denim)\b/i,
       ),
     },
     {
       field: "sizing",
-      description: "The size range and fit standard (XS-XL, extended or plus sizes, numeric sizes, fit block, regional standard) is unspecified",
+      description:
+        "The size range and fit standard (XS-XL, extended or plus sizes, numeric sizes, fit block, regional standard) is unspecified",
       isResolved: resolvedBy(
         /\b(siz(?:e|es|ing)|xxs|xs|xl|xxl|[2-6]xl|plus[- ]size|extended sizes|inclusive sizing|petite|tall|numeric sizes|us sizes|eu sizes|uk sizes|fit block|regular fit|slim fit|relaxed fit|oversized|one size)\b/i,
       ),
     },
     {
       field: "season/collection",
-      description: "The season or collection drop (Spring/Summer, Fall/Winter, resort, capsule, year-round basics) is unspecified",
+      description:
+        "The season or collection drop (Spring/Summer, Fall/Winter, resort, capsule, year-round basics) is unspecified",
       isResolved: resolvedBy(
         /\b(spring|summer|fall|autumn|winter|ss\d{2}|fw\d{2}|aw\d{2}|resort|pre-fall|cruise|capsule|collection|drop|seasonal|seasonless|year[- ]round|holiday)\b/i,
       ),
     },
     {
       field: "production scale",
-      description: "The production volume (one-off, made-to-order, small batch, minimum order quantity, mass production) is unspecified",
+      description:
+        "The production volume (one-off, made-to-order, small batch, minimum order quantity, mass production) is unspecified",
       isResolved: resolvedBy(
         /\b(one[- ]off|bespoke|made[- ]to[- ]order|custom[- ]made|small[- ]batch|limited (?:run|edition)|moq|minimum order|\d[\d,]*k? (?:units|pieces|pcs)|mass production|factory|manufacturer|print[- ]on[- ]demand|samples? only)\b/i,
       ),
@@ -305,7 +310,8 @@ export const content: DomainContent = {
       aspect: "budget vs custom manufacturing",
       note: "A near-zero budget alongside custom manufacturing (own patterns, custom fabrics or dyes, factory production) is a known-infeasible combination — pattern making, sampling and factory minimum order quantities require significant up-front spend.",
       category: C,
-      triggerA: /\b(?:no|zero|shoestring|minimal|tiny|very small|very tight|limited)\s+budget\b|\bbootstrap(?:ped|ping)?\b/i,
+      triggerA:
+        /\b(?:no|zero|shoestring|minimal|tiny|very small|very tight|limited)\s+budget\b|\bbootstrap(?:ped|ping)?\b/i,
       triggerB:
         /\b(custom (?:fabric|fabrics|prints?|dye|dyes|manufacturing|patterns?)|custom[- ]made|factory production|mass production|private label|cut and sew|moq|minimum order)\b/i,
     },

@@ -14,45 +14,56 @@ export const content: DomainContent = {
       text: "Define applicable regulatory regime (e.g. PCI DSS, SOX, GLBA, SEC/FINRA, regional banking regulator)",
       category: "constraint",
     },
-    { text: "All monetary values must use fixed-point/decimal arithmetic, never floating point", category: "constraint" },
+    {
+      text: "All monetary values must use fixed-point/decimal arithmetic, never floating point",
+      category: "constraint",
+    },
     {
       text: "KYC/AML identity verification and transaction monitoring must be defined before onboarding real users",
       category: "functional",
     },
-    { text: "Reconciliation process between internal ledger and external processor/bank records", category: "functional" },
+    {
+      text: "Reconciliation process between internal ledger and external processor/bank records",
+      category: "functional",
+    },
   ],
   ambiguityChecklist: [
     {
       field: "regulatory scope",
-      description: "The regulatory regime in scope (PCI DSS, SOX, GLBA, SEC/FINRA, PSD2, money-transmitter or banking licences) is unspecified",
+      description:
+        "The regulatory regime in scope (PCI DSS, SOX, GLBA, SEC/FINRA, PSD2, money-transmitter or banking licences) is unspecified",
       isResolved: resolvedBy(
         /\b(pci(?: dss)?|sox|sarbanes|glba|sec|finra|fca|psd2|mica|cfpb|occ|fincen|bafin|mas|money transmitter|emi licen[cs]e|banking licen[cs]e|regulat(?:ed|ion|ions|ory|or)|complian(?:t|ce))\b/i,
       ),
     },
     {
       field: "money movement model",
-      description: "How money moves (card payments, ACH/SEPA transfers, wallets, custody of customer funds, read-only tracking) is unspecified",
+      description:
+        "How money moves (card payments, ACH/SEPA transfers, wallets, custody of customer funds, read-only tracking) is unspecified",
       isResolved: resolvedBy(
         /\b(card payments?|credit cards?|debit cards?|ach|sepa|wire transfers?|swift|faster payments|rtp|fednow|wallets?|payouts?|transfers?|remittances?|custody|escrow|stripe|adyen|plaid|read[- ]only|budget(?:ing)? tracker|no money movement|lending|loans?)\b/i,
       ),
     },
     {
       field: "kyc/aml tier",
-      description: "The identity-verification and anti-money-laundering tier (none, basic KYC, full CDD/EDD with sanctions screening) is unspecified",
+      description:
+        "The identity-verification and anti-money-laundering tier (none, basic KYC, full CDD/EDD with sanctions screening) is unspecified",
       isResolved: resolvedBy(
         /\b(kyc|kyb|aml|cdd|edd|know your customer|anti[- ]money laundering|identity verification|id verification|sanctions screening|ofac|pep screening|onfido|persona|jumio)\b/i,
       ),
     },
     {
       field: "data classification",
-      description: "Which financial data is handled and how sensitive it is (cardholder data, account numbers, tax IDs, aggregates only) is unspecified",
+      description:
+        "Which financial data is handled and how sensitive it is (cardholder data, account numbers, tax IDs, aggregates only) is unspecified",
       isResolved: resolvedBy(
         /\b(cardholder data|card numbers?|pan|account numbers?|routing numbers?|iban|ssn|social security|tax ids?|tin|bank statements?|transaction history|pii|personal data|anonymi[sz]ed|aggregated? (?:data|only)|data classification)\b/i,
       ),
     },
     {
       field: "audit and reporting",
-      description: "The audit and regulatory reporting obligations (audit trail retention, SAR/CTR filing, financial statements, tax forms) are unspecified",
+      description:
+        "The audit and regulatory reporting obligations (audit trail retention, SAR/CTR filing, financial statements, tax forms) are unspecified",
       isResolved: resolvedBy(
         /\b(audit(?:s|or|ors|ing)?|audit trail|sars?|ctrs?|suspicious activity|regulatory reports?|reporting|1099s?|tax forms?|financial statements|soc ?2|general ledger export|retention)\b/i,
       ),
@@ -281,12 +292,12 @@ export const content: DomainContent = {
     },
     {
       aspect: "contradiction check",
-      note: "Check stated requirements for contradictions (e.g. \"no KYC\" alongside holding customer funds, or instant payouts alongside a rail that settles in days)",
+      note: 'Check stated requirements for contradictions (e.g. "no KYC" alongside holding customer funds, or instant payouts alongside a rail that settles in days)',
       category: C,
     },
     {
       aspect: "acceptance criteria",
-      note: "Define testable criteria (e.g. \"the ledger balances to zero daily and reconciles with bank statements with no unexplained breaks over 30 days\")",
+      note: 'Define testable criteria (e.g. "the ledger balances to zero daily and reconciles with bank statements with no unexplained breaks over 30 days")',
       category: F,
     },
     {
@@ -309,7 +320,8 @@ export const content: DomainContent = {
       aspect: "budget vs licensing/compliance scope",
       note: "A near-zero budget alongside a regulated financial product (a bank, money transmitter, lender, broker or card issuer) is a known-infeasible combination — licences, capital requirements, audits and compliance staff cost far more than a minimal budget.",
       category: C,
-      triggerA: /\b(?:no|zero|shoestring|minimal|tiny|very small|very tight|limited)\s+budget\b|\bbootstrap(?:ped|ping)?\b/i,
+      triggerA:
+        /\b(?:no|zero|shoestring|minimal|tiny|very small|very tight|limited)\s+budget\b|\bbootstrap(?:ped|ping)?\b/i,
       triggerB:
         /\b(neobank|bank(?:ing)? licen[cs]e|money transmitter|lending platform|lender|broker[- ]dealer|brokerage|card issu(?:er|ing)|crypto exchange|payment institution|e-money)\b/i,
     },

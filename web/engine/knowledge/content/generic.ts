@@ -12,9 +12,15 @@ function deliverableNamed(rawInput: string): boolean {
 
 export const content: DomainContent = {
   defaultRequirements: [
-    { text: "State the concrete deliverable — what artifact, output, or outcome this produces", category: "functional" },
-    { text: "Define what \"done\" looks like — the acceptance/success condition", category: "functional" },
-    { text: "Note any hard constraints (budget, timeline, platform, format) that bound the work", category: "constraint" },
+    {
+      text: "State the concrete deliverable — what artifact, output, or outcome this produces",
+      category: "functional",
+    },
+    { text: 'Define what "done" looks like — the acceptance/success condition', category: "functional" },
+    {
+      text: "Note any hard constraints (budget, timeline, platform, format) that bound the work",
+      category: "constraint",
+    },
   ],
   ambiguityChecklist: [
     {
@@ -41,30 +47,82 @@ export const content: DomainContent = {
     },
   ],
   architectureTemplate: [
-    { component: "clarify scope", dependsOn: [], note: "Pin down exactly what deliverable is being produced and in what format" },
-    { component: "plan approach", dependsOn: ["clarify scope"], note: "Decide the steps/method to get from the raw request to the deliverable" },
+    {
+      component: "clarify scope",
+      dependsOn: [],
+      note: "Pin down exactly what deliverable is being produced and in what format",
+    },
+    {
+      component: "plan approach",
+      dependsOn: ["clarify scope"],
+      note: "Decide the steps/method to get from the raw request to the deliverable",
+    },
     { component: "produce", dependsOn: ["plan approach"], note: "Do the actual work of creating the deliverable" },
-    { component: "review", dependsOn: ["produce"], note: "Check the result against the stated success criteria before calling it done" },
+    {
+      component: "review",
+      dependsOn: ["produce"],
+      note: "Check the result against the stated success criteria before calling it done",
+    },
   ],
   technicalConsiderations: [
-    { aspect: "format", category: "functionalRequirements", note: "Specify the exact output format/file type expected (document, code, image, spreadsheet, etc.)" },
-    { aspect: "tooling", category: "preferences", note: "Note any specific tool, platform, or technology this must be produced in or compatible with" },
-    { aspect: "scale", category: "functionalRequirements", note: "Clarify the scale/scope (one item vs many, small vs large) so effort is calibrated correctly" },
+    {
+      aspect: "format",
+      category: "functionalRequirements",
+      note: "Specify the exact output format/file type expected (document, code, image, spreadsheet, etc.)",
+    },
+    {
+      aspect: "tooling",
+      category: "preferences",
+      note: "Note any specific tool, platform, or technology this must be produced in or compatible with",
+    },
+    {
+      aspect: "scale",
+      category: "functionalRequirements",
+      note: "Clarify the scale/scope (one item vs many, small vs large) so effort is calibrated correctly",
+    },
   ],
   uxConsiderations: [
-    { aspect: "audience fit", category: "functionalRequirements", note: "Consider who will actually use or read the result and what they need from it" },
-    { aspect: "clarity", category: "preferences", note: "Prefer a result that is understandable on its own without extra explanation" },
+    {
+      aspect: "audience fit",
+      category: "functionalRequirements",
+      note: "Consider who will actually use or read the result and what they need from it",
+    },
+    {
+      aspect: "clarity",
+      category: "preferences",
+      note: "Prefer a result that is understandable on its own without extra explanation",
+    },
   ],
   securityConsiderations: [
-    { aspect: "sensitive content", category: "constraints", note: "Flag if the request involves personal, financial, or otherwise sensitive information that needs careful handling" },
+    {
+      aspect: "sensitive content",
+      category: "constraints",
+      note: "Flag if the request involves personal, financial, or otherwise sensitive information that needs careful handling",
+    },
   ],
   creativeConsiderations: [
-    { aspect: "tone", category: "preferences", note: "Consider what tone/voice fits the intended audience and purpose" },
+    {
+      aspect: "tone",
+      category: "preferences",
+      note: "Consider what tone/voice fits the intended audience and purpose",
+    },
   ],
   qaConsiderations: [
-    { aspect: "contradiction check", category: "constraints", note: "Check the stated requirements for internal contradictions before finalizing" },
-    { aspect: "missing requirement", category: "functionalRequirements", note: "Identify anything the request clearly implies but never states outright" },
-    { aspect: "acceptance criteria", category: "functionalRequirements", note: "Define a concrete way to verify the result actually satisfies the request" },
+    {
+      aspect: "contradiction check",
+      category: "constraints",
+      note: "Check the stated requirements for internal contradictions before finalizing",
+    },
+    {
+      aspect: "missing requirement",
+      category: "functionalRequirements",
+      note: "Identify anything the request clearly implies but never states outright",
+    },
+    {
+      aspect: "acceptance criteria",
+      category: "functionalRequirements",
+      note: "Define a concrete way to verify the result actually satisfies the request",
+    },
   ],
   constraintConsiderations: [
     {

@@ -22,42 +22,48 @@ export const content: DomainContent = {
   ambiguityChecklist: [
     {
       field: "connectivity protocol",
-      description: "The connectivity protocol (Wi-Fi, BLE, Zigbee, Thread/Matter, LoRaWAN, NB-IoT/LTE-M, wired) is unspecified",
+      description:
+        "The connectivity protocol (Wi-Fi, BLE, Zigbee, Thread/Matter, LoRaWAN, NB-IoT/LTE-M, wired) is unspecified",
       isResolved: resolvedBy(
         /\b(wi-?fi|wlan|ble|bluetooth|zigbee|z-wave|thread|matter|lora(?:wan)?|sigfox|nb-iot|lte-m|lte|cellular|4g|5g|ethernet|rs-?485|modbus|can ?bus|usb|mqtt|offline only|no connectivity)\b/i,
       ),
     },
     {
       field: "power source",
-      description: "How the device is powered (coin cell, rechargeable battery, mains, USB, PoE, solar or energy harvesting) is unspecified",
+      description:
+        "How the device is powered (coin cell, rechargeable battery, mains, USB, PoE, solar or energy harvesting) is unspecified",
       isResolved: resolvedBy(
         /\b(batter(?:y|ies)|coin cell|cr2032|aa|aaa|li-?ion|lipo|rechargeable|mains|wall (?:power|plug)|usb[- ]powered|usb power|poe|power over ethernet|solar|energy harvesting|12 ?v|24 ?v|5 ?v|plugged in)\b/i,
       ),
     },
     {
       field: "target hardware platform",
-      description: "The target microcontroller or board (ESP32, nRF52, STM32, RP2040, Raspberry Pi, custom PCB) is unspecified",
+      description:
+        "The target microcontroller or board (ESP32, nRF52, STM32, RP2040, Raspberry Pi, custom PCB) is unspecified",
       isResolved: resolvedBy(
         /\b(esp32|esp8266|nrf52\d*|nrf53\d*|nrf91\d*|stm32\w*|rp2040|rp2350|raspberry pi|pico|arduino|atmega\w*|samd\d*|pic\d*|microcontroller|mcu|soc|custom (?:pcb|board)|dev(?:elopment)? board|jetson|beaglebone)\b/i,
       ),
     },
     {
       field: "environmental conditions",
-      description: "The operating environment (indoor, outdoor, temperature range, humidity, water and dust exposure, vibration) is unspecified",
+      description:
+        "The operating environment (indoor, outdoor, temperature range, humidity, water and dust exposure, vibration) is unspecified",
       isResolved: resolvedBy(
         /\b(indoors?|outdoors?|outside|weather(?:proof)?|waterproof|water[- ]resistant|ip6\d|ip5\d|dust|humid(?:ity)?|temperature range|-?\d+ ?° ?c|freezing|heat|vibration|industrial|automotive|underwater|rain)\b/i,
       ),
     },
     {
       field: "data/cloud backend",
-      description: "Where device data goes (AWS IoT, Azure IoT Hub, an MQTT broker, a custom backend, local only) is unspecified",
+      description:
+        "Where device data goes (AWS IoT, Azure IoT Hub, an MQTT broker, a custom backend, local only) is unspecified",
       isResolved: resolvedBy(
         /\b(aws iot|azure iot|iot hub|google cloud|mqtt|broker|home assistant|thingsboard|node-red|influxdb|backend|cloud|server|api|local only|on[- ]device only|edge gateway|gateway)\b/i,
       ),
     },
     {
       field: "manufacturing scale",
-      description: "The production volume (one-off prototype, small batch of tens or hundreds, thousands, mass production) is unspecified",
+      description:
+        "The production volume (one-off prototype, small batch of tens or hundreds, thousands, mass production) is unspecified",
       isResolved: resolvedBy(
         /\b(prototype|proof of concept|poc|one[- ]off|single (?:unit|device)|hobby|small batch|pilot run|\d[\d,]*k? (?:units|devices|boards)|hundreds|thousands|mass production|volume production|manufactur(?:e|ing) at scale)\b/i,
       ),
@@ -317,7 +323,8 @@ export const content: DomainContent = {
       aspect: "no budget vs mass manufacturing",
       note: "A near-zero budget alongside mass manufacturing (thousands of units, injection-moulded enclosures, certification) is a known-infeasible combination — tooling, component stock, compliance testing and minimum order quantities need substantial up-front capital.",
       category: C,
-      triggerA: /\b(?:no|zero|shoestring|minimal|tiny|very small|very tight|limited)\s+budget\b|\bbootstrap(?:ped|ping)?\b/i,
+      triggerA:
+        /\b(?:no|zero|shoestring|minimal|tiny|very small|very tight|limited)\s+budget\b|\bbootstrap(?:ped|ping)?\b/i,
       triggerB:
         /\b(mass (?:production|manufactur(?:e|ing))|volume production|\d[\d,]*k units|thousands of (?:units|devices)|injection mo(?:u)?ld(?:ed|ing)?|retail launch)\b/i,
     },

@@ -18,7 +18,10 @@ export const content: DomainContent = {
       text: "Clinical content must be reviewed for accuracy against current medical guidelines before release",
       category: "functional",
     },
-    { text: "Audit logging of access to patient records for compliance and breach investigation", category: "functional" },
+    {
+      text: "Audit logging of access to patient records for compliance and breach investigation",
+      category: "functional",
+    },
     { text: "Define escalation path for urgent/emergency symptoms surfaced by the product", category: "functional" },
     {
       text: "Accessible UI appropriate for patients with varying health literacy and ability levels",
@@ -28,21 +31,24 @@ export const content: DomainContent = {
   ambiguityChecklist: [
     {
       field: "regulatory scope",
-      description: "The health regulations in scope (HIPAA, GDPR health data, FDA/MDR medical-device rules, regional equivalents) are unspecified",
+      description:
+        "The health regulations in scope (HIPAA, GDPR health data, FDA/MDR medical-device rules, regional equivalents) are unspecified",
       isResolved: resolvedBy(
         /\b(hipaa|hitech|gdpr|phipa|pipeda|fda|samd|medical device|mdr|ce mark|510\(k\)|iso 13485|iec 62304|nhs|dsp toolkit|regulat(?:ed|ion|ions|ory)|complian(?:t|ce))\b/i,
       ),
     },
     {
       field: "covered entity status",
-      description: "Whether the operator is a covered entity, a business associate (BAA) or outside HIPAA (consumer wellness app) is unspecified",
+      description:
+        "Whether the operator is a covered entity, a business associate (BAA) or outside HIPAA (consumer wellness app) is unspecified",
       isResolved: resolvedBy(
         /\b(covered entit(?:y|ies)|business associates?|baa|hospitals?|clinics?|health (?:system|plan)|insurers?|providers?|practices?|pharmac(?:y|ies)|wellness app|consumer app|direct[- ]to[- ]consumer)\b/i,
       ),
     },
     {
       field: "clinical validation",
-      description: "How clinical content and any algorithm are validated (clinician review, guideline sources, clinical study) is unspecified",
+      description:
+        "How clinical content and any algorithm are validated (clinician review, guideline sources, clinical study) is unspecified",
       isResolved: resolvedBy(
         /\b(clinical(?:ly)? (?:validat(?:ed|ion)|review(?:ed)?|trials?|stud(?:y|ies)|evidence)|validat(?:ed|ion)|reviewed by (?:a )?(?:doctor|physician|clinician|nurse)|medical review|guidelines?|evidence[- ]based|peer[- ]reviewed|clinician sign[- ]off)\b/i,
       ),
@@ -63,7 +69,8 @@ export const content: DomainContent = {
     },
     {
       field: "emergency handling",
-      description: "How the product responds to emergency or urgent symptoms (call emergency services, triage, escalate to a clinician) is unspecified",
+      description:
+        "How the product responds to emergency or urgent symptoms (call emergency services, triage, escalate to a clinician) is unspecified",
       isResolved: resolvedBy(
         /\b(emergenc(?:y|ies)|urgent|911|999|112|escalat(?:e|ion)|triage|red[- ]flags?|crisis|suicid(?:e|al)|call (?:a )?(?:doctor|ambulance))\b/i,
       ),
@@ -282,7 +289,7 @@ export const content: DomainContent = {
     },
     {
       aspect: "contradiction check",
-      note: "Check stated requirements for contradictions (e.g. \"no login\" alongside storing patient records, or \"not a medical device\" alongside diagnostic claims)",
+      note: 'Check stated requirements for contradictions (e.g. "no login" alongside storing patient records, or "not a medical device" alongside diagnostic claims)',
       category: C,
     },
     {
@@ -297,7 +304,7 @@ export const content: DomainContent = {
     },
     {
       aspect: "acceptance criteria",
-      note: "Define testable acceptance criteria for key flows (e.g. \"a clinician sees new critical lab results within 5 minutes, with acknowledgement logged\")",
+      note: 'Define testable acceptance criteria for key flows (e.g. "a clinician sees new critical lab results within 5 minutes, with acknowledgement logged")',
       category: P,
     },
   ],
@@ -315,7 +322,8 @@ export const content: DomainContent = {
       aspect: "diagnostic claims vs no clinical review",
       note: "A product that diagnoses, treats or recommends treatment stated without clinical review or validation is high-risk — such claims can make it a regulated medical device and expose patients to harm from unchecked advice.",
       category: C,
-      triggerA: /\b(diagnos(?:e|es|is|ing|tic)|detects? (?:cancer|disease|conditions?)|treatment (?:plans?|recommendations?)|prescrib(?:e|es|ing)|dosing)\b/i,
+      triggerA:
+        /\b(diagnos(?:e|es|is|ing|tic)|detects? (?:cancer|disease|conditions?)|treatment (?:plans?|recommendations?)|prescrib(?:e|es|ing)|dosing)\b/i,
       triggerB:
         /\b(no (?:clinical|medical|doctor|clinician) (?:review|input|oversight)|without (?:a )?(?:doctor|clinician|clinical review|medical review|validation)|no validation|unvalidated|skip (?:the )?(?:clinical|medical) review)\b/i,
     },

@@ -32,35 +32,40 @@ export const content: DomainContent = {
     },
     {
       field: "document type",
-      description: "The type of legal document (contract, NDA, terms of service, privacy policy, lease, demand letter) is unspecified",
+      description:
+        "The type of legal document (contract, NDA, terms of service, privacy policy, lease, demand letter) is unspecified",
       isResolved: resolvedBy(
         /\b(contracts?|agreements?|nda|non[- ]disclosure|terms of (?:service|use)|terms and conditions|privacy (?:policy|notice)|leases?|last will|testament|power of attorney|waivers?|release form|memo(?:randum)?|complaint|motion|bylaws|articles of|msa|sow|statement of work|offer letter|eula|license agreement|cease and desist|demand letter|policy)\b/i,
       ),
     },
     {
       field: "parties involved",
-      description: "The identity and role of each party to the document (e.g. employer and employee, licensor and licensee) is unspecified",
+      description:
+        "The identity and role of each party to the document (e.g. employer and employee, licensor and licensee) is unspecified",
       isResolved: resolvedBy(
         /\b(part(?:y|ies)|between|landlord|tenants?|employer|employees?|contractors?|freelancer|clients?|vendors?|suppliers?|buyers?|sellers?|licensor|licensee|lender|borrower|shareholders?|founders?|co-founders?|investors?|llc|inc|ltd|gmbh)\b/i,
       ),
     },
     {
       field: "review requirement",
-      description: "Whether and by whom the output will be reviewed (licensed attorney, in-house counsel, none) is unspecified",
+      description:
+        "Whether and by whom the output will be reviewed (licensed attorney, in-house counsel, none) is unspecified",
       isResolved: resolvedBy(
         /\b(attorneys?|lawyers?|counsel|solicitors?|legal (?:review|team|department)|reviewed by|review by|paralegal|law firm|notar(?:y|i[sz]ed))\b/i,
       ),
     },
     {
       field: "liability allocation",
-      description: "How liability, indemnities, warranties and damage caps are allocated between the parties is unspecified",
+      description:
+        "How liability, indemnities, warranties and damage caps are allocated between the parties is unspecified",
       isResolved: resolvedBy(
         /\b(liabilit(?:y|ies)|liable|indemn(?:ity|ities|ify|ification)|hold harmless|warrant(?:y|ies)|damages|consequential loss|insurance|waivers?|risk allocation|as is)\b/i,
       ),
     },
     {
       field: "regulatory scope",
-      description: "The regulatory scope the document has to satisfy (e.g. GDPR, CCPA, HIPAA, consumer or employment law) is unspecified",
+      description:
+        "The regulatory scope the document has to satisfy (e.g. GDPR, CCPA, HIPAA, consumer or employment law) is unspecified",
       isResolved: resolvedBy(
         /\b(gdpr|uk gdpr|ccpa|cpra|hipaa|coppa|ferpa|sox|pci|glba|ada|fcra|tcpa|can-spam|regulat(?:ed|ion|ions|ory)|compliance|compliant|consumer protection|data protection|employment law|securities law|finra|export control)\b/i,
       ),
@@ -222,12 +227,12 @@ export const content: DomainContent = {
   creativeConsiderations: [
     {
       aspect: "clarity over ornamentation",
-      note: "Prefer plain, exact wording over archaic legalese (\"hereinafter\", \"witnesseth\"), which adds length without adding legal force",
+      note: 'Prefer plain, exact wording over archaic legalese ("hereinafter", "witnesseth"), which adds length without adding legal force',
       category: P,
     },
     {
       aspect: "plain-language framing",
-      note: "Write obligations in active voice with a named actor (\"The Supplier will deliver...\") so it is clear who does what and by when",
+      note: 'Write obligations in active voice with a named actor ("The Supplier will deliver...") so it is clear who does what and by when',
       category: P,
     },
     {

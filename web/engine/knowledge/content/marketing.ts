@@ -21,7 +21,8 @@ export const content: DomainContent = {
     },
     {
       field: "channel",
-      description: "The channel(s) the campaign runs on (email, paid search, social, SEO, events, print) is unspecified",
+      description:
+        "The channel(s) the campaign runs on (email, paid search, social, SEO, events, print) is unspecified",
       isResolved: resolvedBy(
         /\b(channels?|email|newsletter|seo|sem|ppc|paid search|google ads|social media|instagram|facebook|tiktok|linkedin|youtube|twitter|x\.com|influencers?|podcasts?|billboards?|print|radio|tv|direct mail|events?|webinars?|affiliates?|sms)\b/i,
       ),
@@ -35,7 +36,8 @@ export const content: DomainContent = {
     },
     {
       field: "success metrics",
-      description: "How campaign success will be measured (KPIs such as CTR, CPA, conversions, ROAS, signups) is unspecified",
+      description:
+        "How campaign success will be measured (KPIs such as CTR, CPA, conversions, ROAS, signups) is unspecified",
       isResolved: resolvedBy(
         /\b(kpis?|metrics?|ctr|cpa|cpc|cpm|roas|roi|conversions?|conversion rate|signups?|sign-ups|leads|open rate|click[- ]through|engagement rate|reach|impressions|pipeline|revenue target|goal of)\b/i,
       ),
@@ -113,7 +115,7 @@ export const content: DomainContent = {
     },
     {
       aspect: "call to action",
-      note: "Give every asset one specific call to action (e.g. \"Start free trial\") that matches the landing page, rather than several competing asks",
+      note: 'Give every asset one specific call to action (e.g. "Start free trial") that matches the landing page, rather than several competing asks',
       category: C,
     },
     {
@@ -194,7 +196,7 @@ export const content: DomainContent = {
     },
     {
       aspect: "acceptance criteria",
-      note: "Define measurable success for the campaign (e.g. \"500 qualified leads at under $40 CPA within 6 weeks\") and the point at which it is paused or changed",
+      note: 'Define measurable success for the campaign (e.g. "500 qualified leads at under $40 CPA within 6 weeks") and the point at which it is paused or changed',
       category: F,
     },
     {
@@ -208,7 +210,8 @@ export const content: DomainContent = {
       aspect: "budget vs channel mix",
       note: "A near-zero or very small budget stated alongside a paid multi-channel mix (TV, billboards, paid social and search at once) is a known-infeasible combination — each paid channel needs a minimum spend to exit its learning phase, so a tiny budget spread thin buys no measurable result.",
       category: C,
-      triggerA: /\b(?:no|zero|shoestring|minimal|tiny|very small|very tight|limited)\s+(?:budget|ad spend|spend)\b|\bunder \$\s?\d{1,3}\b/i,
+      triggerA:
+        /\b(?:no|zero|shoestring|minimal|tiny|very small|very tight|limited)\s+(?:budget|ad spend|spend)\b|\bunder \$\s?\d{1,3}\b/i,
       triggerB:
         /\b(tv|television|billboards?|radio|out[- ]of[- ]home|omnichannel|multi[- ]channel|every channel|all channels|paid (?:social|search|media)|influencer campaign)\b/i,
     },

@@ -22,45 +22,56 @@ export const content: DomainContent = {
       text: "Choose a distribution/hosting platform (e.g. Spotify for Podcasters, Buzzsprout, Libsyn) that generates the RSS feed",
       category: "functional",
     },
-    { text: "Plan a consistent publishing cadence (weekly, biweekly) appropriate to the format", category: "preference" },
+    {
+      text: "Plan a consistent publishing cadence (weekly, biweekly) appropriate to the format",
+      category: "preference",
+    },
   ],
   ambiguityChecklist: [
     {
       field: "format",
-      description: "The show format (interview, co-hosted conversation, solo, narrative or documentary, panel, fiction) is unspecified",
+      description:
+        "The show format (interview, co-hosted conversation, solo, narrative or documentary, panel, fiction) is unspecified",
       isResolved: resolvedBy(
         /\b(interviews?|co-?host(?:ed|s)?|two hosts|solo|monologue|narrative|documentary|storytelling|panel|roundtable|fiction|audio drama|news|daily briefing|q&a|call-in|video podcast)\b/i,
       ),
     },
     {
       field: "length",
-      description: "The target episode length (short daily of under 10 minutes, 20-30 minutes, an hour or more) is unspecified",
-      isResolved: resolvedBy(/\b(\d+[- ]?(?:min|mins|minutes?|hours?|hrs?)|minute[- ]long|hour[- ]long|runtime|episode length|short episodes|long[- ]form)\b/i),
+      description:
+        "The target episode length (short daily of under 10 minutes, 20-30 minutes, an hour or more) is unspecified",
+      isResolved: resolvedBy(
+        /\b(\d+[- ]?(?:min|mins|minutes?|hours?|hrs?)|minute[- ]long|hour[- ]long|runtime|episode length|short episodes|long[- ]form)\b/i,
+      ),
     },
     {
       field: "recording setup",
-      description: "The recording setup (microphones, interface or recorder, room, in-person or remote recording tool) is unspecified",
+      description:
+        "The recording setup (microphones, interface or recorder, room, in-person or remote recording tool) is unspecified",
       isResolved: resolvedBy(
         /\b(mics?|microphones?|sm7b|shure|rode|usb mic|xlr|audio interface|focusrite|scarlett|zoom (?:h\d|podtrak)|rodecaster|recorder|riverside|squadcast|zencastr|cleanfeed|in[- ]person|remote(?:ly)? record(?:ing|ed)?|studio|home studio|phone recording)\b/i,
       ),
     },
     {
       field: "distribution platform",
-      description: "Where the show is hosted and distributed (hosting provider and RSS, Apple Podcasts, Spotify, YouTube) is unspecified",
+      description:
+        "Where the show is hosted and distributed (hosting provider and RSS, Apple Podcasts, Spotify, YouTube) is unspecified",
       isResolved: resolvedBy(
         /\b(rss|apple podcasts|itunes|spotify|youtube|buzzsprout|libsyn|transistor|captivate|podbean|simplecast|acast|megaphone|anchor|spotify for podcasters|hosting (?:provider|platform)|private feed)\b/i,
       ),
     },
     {
       field: "editing style",
-      description: "How much editing is wanted (raw and unedited, light clean-up, tightly edited, heavily produced with music and sound design) is unspecified",
+      description:
+        "How much editing is wanted (raw and unedited, light clean-up, tightly edited, heavily produced with music and sound design) is unspecified",
       isResolved: resolvedBy(
         /\b(raw|unedited|light(?:ly)? edit(?:ed|ing)?|clean[- ]?up|tight(?:ly)? edit(?:ed|ing)?|heav(?:y|ily) (?:edited|produced|production)|highly produced|sound design|scored|minimal editing|edit(?:ing)? style|remove (?:ums|filler))\b/i,
       ),
     },
     {
       field: "monetization",
-      description: "Whether and how the show earns money (sponsors, dynamic ads, listener support, premium feed, none) is unspecified",
+      description:
+        "Whether and how the show earns money (sponsors, dynamic ads, listener support, premium feed, none) is unspecified",
       isResolved: resolvedBy(
         /\b(monetiz(?:e|ation)|monetis(?:e|ation)|sponsors?(?:hips?)?|ads|advertis(?:ing|ers?)|ad reads|dynamic ad insertion|patreon|memberships?|subscriptions?|premium (?:feed|episodes)|listener support|donations|merch|no (?:ads|monetization|monetisation)|not monetized|hobby)\b/i,
       ),
@@ -259,7 +270,7 @@ export const content: DomainContent = {
     },
     {
       aspect: "contradiction check",
-      note: "Check the brief for contradictions (e.g. \"raw and unedited\" alongside \"tight 20 minutes\", or studio quality alongside phone recordings)",
+      note: 'Check the brief for contradictions (e.g. "raw and unedited" alongside "tight 20 minutes", or studio quality alongside phone recordings)',
       category: C,
     },
     {
@@ -295,7 +306,8 @@ export const content: DomainContent = {
       category: C,
       triggerA:
         /\b(?:no|zero|shoestring|minimal|tiny|very small|very tight|limited)\s+budget\b|\b(phone|laptop|built-in|airpods|earbuds) (?:mic|microphone)s?\b/i,
-      triggerB: /\b(studio[- ]quality|broadcast[- ]quality|professional[- ]sounding|radio[- ]quality|npr[- ](?:style|quality)|pristine)\b/i,
+      triggerB:
+        /\b(studio[- ]quality|broadcast[- ]quality|professional[- ]sounding|radio[- ]quality|npr[- ](?:style|quality)|pristine)\b/i,
     },
     {
       aspect: "timeline vs multi-guest production",

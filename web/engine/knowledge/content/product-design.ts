@@ -17,14 +17,16 @@ export const content: DomainContent = {
   ambiguityChecklist: [
     {
       field: "fidelity",
-      description: "The expected fidelity (sketches, low-fi wireframes, high-fi mockups, clickable prototype) is unspecified",
+      description:
+        "The expected fidelity (sketches, low-fi wireframes, high-fi mockups, clickable prototype) is unspecified",
       isResolved: resolvedBy(
         /\b(fidelity|low[- ]fi|hi[- ]fi|high[- ]fi|lo[- ]fi|sketch(?:es)?|wireframes?|mockups?|mock-ups?|clickable|interactive prototype|pixel[- ]perfect|storyboards?)\b/i,
       ),
     },
     {
       field: "research method",
-      description: "How user needs will be researched or validated (interviews, surveys, usability tests, analytics) is unspecified",
+      description:
+        "How user needs will be researched or validated (interviews, surveys, usability tests, analytics) is unspecified",
       isResolved: resolvedBy(
         /\b(interviews?|surveys?|usability (?:tests?|testing|study)|user testing|a\/b tests?|card sort(?:ing)?|tree test(?:ing)?|diary stud(?:y|ies)|field stud(?:y|ies)|contextual inquiry|analytics|heuristic|focus groups?|research)\b/i,
       ),
@@ -38,7 +40,8 @@ export const content: DomainContent = {
     },
     {
       field: "existing design system",
-      description: "Whether an existing design system or brand guidelines apply (or one is to be created) is unspecified",
+      description:
+        "Whether an existing design system or brand guidelines apply (or one is to be created) is unspecified",
       isResolved: resolvedBy(
         /\b(design system|component library|style ?guide|brand guidelines?|ui kit|material design|human interface|fluent|carbon|tailwind|from scratch|existing (?:brand|components|patterns))\b/i,
       ),
@@ -192,7 +195,7 @@ export const content: DomainContent = {
     },
     {
       aspect: "contradiction check",
-      note: "Check stated requirements for contradictions (e.g. \"minimal steps\" alongside a long mandatory profile, or a new visual style alongside a strict existing design system)",
+      note: 'Check stated requirements for contradictions (e.g. "minimal steps" alongside a long mandatory profile, or a new visual style alongside a strict existing design system)',
       category: C,
     },
     {

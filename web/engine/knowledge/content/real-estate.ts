@@ -21,14 +21,16 @@ export const content: DomainContent = {
   ambiguityChecklist: [
     {
       field: "data source",
-      description: "Where listing data comes from (MLS feed via RESO/IDX, brokerage's own listings, public records, manual entry) is unspecified",
+      description:
+        "Where listing data comes from (MLS feed via RESO/IDX, brokerage's own listings, public records, manual entry) is unspecified",
       isResolved: resolvedBy(
         /\b(mls|idx|vow|reso|rets|web api|data feed|listing feed|zillow|realtor\.com|rightmove|zoopla|public records|county records|attom|corelogic|own listings|manual(?:ly)? (?:entry|entered|upload))\b/i,
       ),
     },
     {
       field: "user role",
-      description: "Who the product serves (buyers, renters, sellers, agents, brokers, landlords, property managers) is unspecified",
+      description:
+        "Who the product serves (buyers, renters, sellers, agents, brokers, landlords, property managers) is unspecified",
       isResolved: resolvedBy(
         /\b(buyers?|home ?buyers?|renters?|tenants?|sellers?|agents?|realtors?|brokers?|brokerages?|landlords?|property managers?|investors?|developers?|homeowners?)\b/i,
       ),
@@ -42,14 +44,16 @@ export const content: DomainContent = {
     },
     {
       field: "transaction type",
-      description: "The transaction type (residential sale, rental, commercial lease, new development, auction) is unspecified",
+      description:
+        "The transaction type (residential sale, rental, commercial lease, new development, auction) is unspecified",
       isResolved: resolvedBy(
         /\b(for sale|sales?|buy(?:ing)?|sell(?:ing)?|rentals?|rent(?:ing)?|leas(?:e|es|ing)|commercial|residential|new (?:build|construction|development)|pre[- ]construction|auctions?|vacation rentals?|short[- ]term rentals?|mortgages?)\b/i,
       ),
     },
     {
       field: "compliance scope",
-      description: "The compliance rules in scope (Fair Housing Act, MLS/IDX display rules, state licensing, RESPA, privacy law) are unspecified",
+      description:
+        "The compliance rules in scope (Fair Housing Act, MLS/IDX display rules, state licensing, RESPA, privacy law) are unspecified",
       isResolved: resolvedBy(
         /\b(fair housing|fha|hud|idx (?:rules|policy|display)|mls rules|respa|trid|license law|licensing|disclosures?|equal housing|ada|gdpr|ccpa|complian(?:t|ce)|regulat(?:ed|ion|ions|ory))\b/i,
       ),
@@ -273,7 +277,7 @@ export const content: DomainContent = {
     },
     {
       aspect: "edge case: incomplete listing",
-      note: "Consider listings with missing photos, size, price (\"price on request\") or coordinates, and show graceful fallbacks instead of zeros",
+      note: 'Consider listings with missing photos, size, price ("price on request") or coordinates, and show graceful fallbacks instead of zeros',
       category: P,
     },
     {
@@ -293,7 +297,8 @@ export const content: DomainContent = {
       note: "Sourcing listings by scraping Zillow, Realtor.com or other portals is a known-infeasible combination with a legitimate listing product — those sites' terms and MLS copyrights forbid it, and access can be blocked or litigated at any time.",
       category: C,
       triggerA: /\b(mls|listings?|listing data|property data)\b/i,
-      triggerB: /\b(scrap(?:e|es|ed|ing|er)|crawl(?:s|ed|ing|er)?|harvest(?:ing)?|pull (?:listings )?from (?:zillow|realtor\.com|redfin|rightmove|zoopla))\b/i,
+      triggerB:
+        /\b(scrap(?:e|es|ed|ing|er)|crawl(?:s|ed|ing|er)?|harvest(?:ing)?|pull (?:listings )?from (?:zillow|realtor\.com|redfin|rightmove|zoopla))\b/i,
     },
     {
       aspect: "budget vs. compliance scope",
