@@ -2,6 +2,9 @@ import { useMemo, useRef, useState } from "react";
 import type { BackendClient } from "../bridge/backendClient";
 import type { Prompt } from "../bridge/records";
 import { CollapsibleGroup } from "./CollapsibleGroup";
+import { formatCreated } from "./format";
+
+export { formatCreated };
 
 export const undoDelayMs = 5000;
 
@@ -28,15 +31,6 @@ export function filterPrompts(prompts: readonly Prompt[], search: string, hidden
         String(p.title).toLowerCase().includes(query) ||
         String(p.raw_input).toLowerCase().includes(query)),
   );
-}
-
-/** "Mar 1 · 9:15 AM" in the user's locale; a time stamp that does not parse is shown as it is. */
-export function formatCreated(createdAt: string): string {
-  const date = new Date(createdAt);
-  if (Number.isNaN(date.getTime())) return String(createdAt);
-  const day = date.toLocaleDateString(undefined, { month: "short", day: "numeric" });
-  const time = date.toLocaleTimeString(undefined, { hour: "numeric", minute: "2-digit" });
-  return `${day} · ${time}`;
 }
 
 interface PendingDelete {
