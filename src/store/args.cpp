@@ -16,9 +16,13 @@ Error argument_error(const CallArguments& call, std::string_view key, std::strin
   return Error{std::move(text)};
 }
 
+constexpr std::uint8_t kLoneSurrogateSubtype = 0xD8;
+constexpr std::string_view kLoneSurrogate = "string with an unpaired surrogate";
+
 std::string invalid_type(const json& found, std::string_view expected) {
-  std::string text = "invalid type: " + describe_found_value(found) + ", expected ";
-  text.append(expected);
+  // A string that names no character is of the right kind but no valid text.
+  std::string text = is_lone_surrogate_marker(found) && expected == "a string" ? "invalid value: " : "invalid type: ";
+  text.append(describe_found_value(found)).append(", expected ").append(expected);
   return text;
 }
 
@@ -200,9 +204,20 @@ std::string describe_found_value(const json& value) {
       return "sequence";
     case json::value_t::object:
       return "map";
+    case json::value_t::binary:
+      if (is_lone_surrogate_marker(value)) return std::string(kLoneSurrogate);
+      return "bytes";
     default:
       return "unknown value";
   }
+}
+
+json lone_surrogate_marker() {
+  return json::binary({}, kLoneSurrogateSubtype);
+}
+
+bool is_lone_surrogate_marker(const json& value) {
+  return value.is_binary() && value.get_binary().has_subtype() && value.get_binary().subtype() == kLoneSurrogateSubtype;
 }
 
 template <class Record>

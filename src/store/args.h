@@ -42,4 +42,9 @@ extern template Result<Template> read_record<Template>(const nlohmann::json&);
 // How a refusal names the value it found: "null", "boolean `true`", "integer `1`", "string \"x\"", ...
 std::string describe_found_value(const nlohmann::json& value);
 
+// What parse_call_json leaves in place of a string that holds an unpaired surrogate. Where a text is
+// expected it is refused with "invalid value: string with an unpaired surrogate, expected a string".
+nlohmann::json lone_surrogate_marker();
+bool is_lone_surrogate_marker(const nlohmann::json& value);
+
 }  // namespace korvanta::store

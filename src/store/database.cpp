@@ -99,6 +99,25 @@ bool has_column(sqlite3* connection, std::string_view table, std::string_view co
   return row.ok() && row.value();
 }
 
+// Empty when a change can be written to the file and its journal beside it, else why not.
+std::string write_check(sqlite3* connection) {
+  std::string cause;
+  Status written = execute(connection, "BEGIN IMMEDIATE");
+  if (written.ok()) written = execute(connection, "CREATE TABLE korvanta_write_check (x)");
+  if (!written.ok()) {
+    // SQLite words both "attempt to write a readonly database"; say which of the two it is.
+    const int extended = sqlite3_extended_errcode(connection);
+    if (extended == SQLITE_READONLY_DIRECTORY) {
+      cause = "its folder is read-only: ";
+    } else if (sqlite3_db_readonly(connection, "main") == 1) {
+      cause = "the file is read-only: ";
+    }
+    cause.append(sqlite_cause(connection, written.text()));
+  }
+  if (sqlite3_get_autocommit(connection) == 0) execute(connection, "ROLLBACK");
+  return cause;
+}
+
 // Runs every step after the open. Empty on success, else the failure text.
 std::string migrate(sqlite3* connection) {
   // Each statement of the batch runs in its own automatic transaction; no enclosing one.
@@ -181,6 +200,14 @@ OpenResult try_open_database(const std::filesystem::path& db_file) {
     sqlite3_close_v2(connection);
     return {nullptr, std::move(error)};
   }
+  // SQLite opens a file it may not write read-only without a word, and a folder that refuses the journal
+  // shows only at the first change; either would make every later command fail. A change that is rolled
+  // back at once finds both now, and leaves the file as it was.
+  if (std::string cause = write_check(connection); !cause.empty()) {
+    sqlite3_close_v2(connection);
+    return {nullptr, failure("failed to open sqlite database", path_text + ": " + cause)};
+  }
+
   return {std::make_unique<DbState>(connection, std::make_unique<SystemClock>()), {}};
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -63,6 +64,12 @@ OpenResult try_open_database(const std::filesystem::path& db_file);
 
 // A call's body: a parsed JSON value (normally an object of arguments) or raw bytes.
 using Payload = std::variant<nlohmann::json, std::vector<std::uint8_t>>;
+
+// Reads a call's JSON text as the store's commands expect it. A string holding an unpaired UTF-16
+// surrogate ("\ud800", which JSON.stringify writes for a lone half of a pair) does not spoil the whole
+// call: the argument under which it stands is refused, naming its key and the cause. nullopt when the
+// text is no JSON. Works on any depth of nesting without recursion.
+std::optional<nlohmann::json> parse_call_json(std::string_view text);
 
 // The application-wide states as the shell's registry holds them; null means not registered.
 struct StoreStates {

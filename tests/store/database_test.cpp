@@ -2,6 +2,9 @@
 // the fatal paths (checked in a child process: exit code 101 and the step's message).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "store/sqlite_helpers.h"
@@ -240,6 +243,46 @@ INSTANTIATE_TEST_SUITE_P(
                   false, false, false},
         FatalCase{"deleted", "failed to run deleted migration",
                   "CREATE VIEW templates AS SELECT 1 AS id, 2 AS created_at, 3 AS updated_at;", false, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Permission bits bind only a user who is not root, so a test run as root drops to "nobody" in the child
+// before it opens the file; the folders on the way must then let that user through.
+void open_as_unprivileged_user(const std::filesystem::path& file) {
+  if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+    std::fputs("cannot drop to an unprivileged user\n", stderr);
+    std::_Exit(3);
+  }
+  open_database(file);
+  std::_Exit(0);
+}
+
+struct ReadOnlyCase {
+  const char* name;
+  mode_t file_mode;
+  mode_t folder_mode;
+  const char* cause;  // what the message says after the file's name
+};
+
+class ReadOnlyOpening : public ::testing::TestWithParam<ReadOnlyCase> {};
+
+TEST_P(ReadOnlyOpening, EndsTheProcessWithCode101NamingTheFileAndTheCause) {
+  const ReadOnlyCase& c = GetParam();
+  TempDir dir;
+  const auto folder = dir.path() / "data";
+  const auto file = folder / "quorvel.sqlite3";
+  open_or_fail(file).reset();  // an up-to-date file: only writing can fail
+  ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(file.c_str(), c.file_mode), 0);
+  ASSERT_EQ(chmod(folder.c_str(), c.folder_mode), 0);
+  const std::string expected = "^failed to open sqlite database: " + file.string() + ": " + c.cause;
+  EXPECT_EXIT(open_as_unprivileged_user(file), ::testing::ExitedWithCode(101), expected);
+  chmod(folder.c_str(), 0755);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadOnlyOpening,
+    ::testing::Values(ReadOnlyCase{"read_only_file", 0444, 0777, "the file is read-only: .*readonly database"},
+                      ReadOnlyCase{"read_only_folder", 0666, 0555, "its folder is read-only: .*readonly database"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OpenDatabase, NonExitingVariantReportsMessageAndCause) {

@@ -60,6 +60,27 @@ TEST(Harness, AnswersOneLinePerRequestWithTheStoresText) {
   EXPECT_EQ(run.out[5], R"({"err":"request is not a JSON object"})");
 }
 
+// Arguments nested far deeper than any stack could recurse are answered like any other.
+TEST(Harness, AnswersArgumentsNestedAHundredThousandLevelsDeep) {
+  TempDir dir;
+  const std::string db = "--db '" + (dir.path() / "quorvel.sqlite3").string() + "'";
+  constexpr int kDepth = 100000;
+  const std::string deep = std::string(kDepth, '[') + std::string(kDepth, ']');
+  const HarnessRun run =
+      run_harness(dir, db,
+                  "{\"cmd\":\"create_prompt\",\"args\":{\"title\":" + deep + ",\"rawInput\":\"r\"}}\n" +
+                      "{\"cmd\":\"list_prompts\",\"args\":{\"x\":" + deep + "}}\n" +
+                      "{\"cmd\":\"get_setting\",\"args\":{\"key\":\"\\ud800\"}}\n");
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  ASSERT_EQ(run.out.size(), 3u);
+  EXPECT_EQ(run.out[0],
+            R"({"err":"invalid args `title` for command `create_prompt`: invalid type: sequence, expected a string"})");
+  EXPECT_EQ(run.out[1], R"({"ok":[]})");
+  EXPECT_EQ(run.out[2],
+            R"({"err":"invalid args `key` for command `get_setting`: invalid value: string with an unpaired )"
+            R"(surrogate, expected a string"})");
+}
+
 TEST(Harness, FailedOpeningExitsWith101AndTheMessage) {
   TempDir dir;
   std::ofstream(dir.path() / "file") << "x";

@@ -9,18 +9,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "store/json_writer.h"
 #include "store/store.h"
 
 namespace {
 
 using korvanta::store::Answer;
 
-void print_error(std::string_view text) {
-  std::string line = "{\"err\":";
-  korvanta::store::write_json_string(line, text);
-  line.push_back('}');
-  std::cout << line << '\n' << std::flush;
+void print_error(const std::string& text) {
+  const std::string quoted = nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::cout << "{\"err\":" << quoted << "}\n" << std::flush;
 }
 
 int usage() {
@@ -40,18 +37,22 @@ int main(int argc, char** argv) {
   std::string line;
   while (std::getline(std::cin, line)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    nlohmann::json request = nlohmann::json::parse(line, nullptr, false);
-    if (request.is_discarded() || !request.is_object()) {
+    // Read as the application's bridge reads a call: lone surrogates kept for the store to refuse, and
+    // the arguments moved, never copied, so any depth of nesting is answered.
+    std::optional<nlohmann::json> parsed = korvanta::store::parse_call_json(line);
+    if (!parsed || !parsed->is_object()) {
       print_error("request is not a JSON object");
       continue;
     }
+    nlohmann::json& request = *parsed;
     const auto cmd = request.find("cmd");
     if (cmd == request.end() || !cmd->is_string()) {
       print_error("request has no \"cmd\" text");
       continue;
     }
     const auto args = request.find("args");
-    korvanta::store::Payload payload = args == request.end() ? nlohmann::json::object() : nlohmann::json(*args);
+    korvanta::store::Payload payload =
+        args == request.end() ? nlohmann::json::object() : nlohmann::json(std::move(*args));
     const Answer answer = korvanta::store::dispatch_command(cmd->get_ref<const std::string&>(), payload, states);
     if (answer.ok) {
       std::cout << "{\"ok\":" << answer.text << "}\n" << std::flush;
