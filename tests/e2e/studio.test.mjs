@@ -3,32 +3,27 @@
 // and the prompt opened again with its draft and its newest compile.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import path from "node:path";
 import { test } from "node:test";
 
-import { App, freshHome } from "./lib/webdriver.mjs";
+import {
+  button,
+  byXPath,
+  clickButton,
+  clickTab,
+  dbFile,
+  editorText,
+  pageText,
+  selectedTab,
+  setting,
+  sql,
+  startInStudio,
+  typeInto,
+  unread,
+} from "./lib/page.mjs";
+import { App, freshHome, withApp } from "./lib/webdriver.mjs";
 
-const dbFile = (home) => path.join(home.data, "com.quorvel.app", "quorvel.sqlite3");
-const sql = (home, query) => execFileSync("sqlite3", [dbFile(home), query], { encoding: "utf8" }).trim();
 const example =
   "Build me a portfolio website for a freelance photographer, with a gallery, an about page, and a contact form.";
-
-async function byXPath(app, xpath) {
-  const found = await app.cmd("POST", "/element", { using: "xpath", value: xpath });
-  return Object.values(found)[0];
-}
-// Buttons other than the studio's tabs ("Compile" is both a tab and the action).
-const button = (app, label) =>
-  byXPath(app, `//button[not(@role='tab') and normalize-space(.)=${JSON.stringify(label)}]`);
-const clickButton = async (app, label) => app.click(await button(app, label));
-const clickTab = async (app, label) =>
-  app.click(await byXPath(app, `//button[@role='tab' and normalize-space(.)=${JSON.stringify(label)}]`));
-const pageText = (app) => app.execute("return document.body.innerText");
-const selectedTab = (app) =>
-  app.execute("const t = document.querySelector('[role=tab][aria-selected=true]'); return t ? t.textContent : null");
-const unread = (app) =>
-  app.execute("const c = document.querySelector('.qx-rail-count'); return c ? Number(c.textContent) : 0");
-const editorText = (app) => app.execute("return document.querySelector('textarea').value");
 
 async function compileIn(app, modeLabel, { skipReplay = false, watchReplay = false } = {}) {
   const before = await unread(app);
@@ -204,4 +199,63 @@ test("a stored record answered in the window keeps every key in its own order", 
   } finally {
     await app.quit();
   }
+});
+
+test(
+  "a character outside the basic plane at the title's edge compiles and is stored whole",
+  { timeout: 90000 },
+  async () => {
+    await withApp("studio-emoji-title", async (app, home) => {
+      await startInStudio(app);
+      const text = `${"a".repeat(59)}😀 and the rest of the request`;
+      // Set as a paste would: the editor takes it whole, in one change.
+      await app.execute(
+        `const t = document.querySelector("textarea");
+       Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, "value").set.call(t, arguments[0]);
+       t.dispatchEvent(new Event("input", { bubbles: true }));`,
+        text,
+      );
+      await clickButton(app, "Compile");
+      await app.waitFor(async () => (await selectedTab(app)) === "Preview", "the compile to finish");
+      await app.waitFor(() => sql(home, "SELECT count(*) FROM compiles") === "1", "the compile to be stored");
+      const [prompt] = (await app.invoke("list_prompts", {})).value;
+      assert.equal(prompt.raw_input, text);
+      assert.equal(prompt.title, "a".repeat(59));
+      assert.equal(sql(home, "SELECT hex(raw_input) FROM prompts"), Buffer.from(text).toString("hex").toUpperCase());
+    });
+  },
+);
+
+test("text typed 100 ms before switching prompts is in that prompt's draft", { timeout: 90000 }, async () => {
+  await withApp("studio-draft-switch", async (app, home) => {
+    const a = (await app.invoke("create_prompt", { title: "A", rawInput: "raw of A" })).value;
+    await app.invoke("create_prompt", { title: "B", rawInput: "raw of B" });
+    await startInStudio(app);
+    const row = (title) =>
+      byXPath(app, `//button[contains(@class,'qx-prompt-main')][.//*[normalize-space(.)='${title}']]`);
+    await app.click(await row("A"));
+    await app.waitFor(async () => (await editorText(app)) === "raw of A", "A in the editor");
+    // The saver writes A's text back 500 ms after it was opened; let that pass first.
+    await app.waitFor(() => setting(home, `draft_prompt_${a.id}`) === "raw of A", "A's draft");
+
+    for (const [label, other, shown] of [
+      ["B", (b) => b, "raw of B"],
+      ["+ New Prompt", () => button(app, "+ New Prompt"), ""],
+    ]) {
+      await app.click(await row("A"));
+      await app.waitFor(async () => (await editorText(app)).startsWith("raw of A"), "A in the editor");
+      const target = await other(await row("B"));
+      const words = ` and words typed before ${label}`;
+      await typeInto(app, await app.find("textarea"), words);
+      // The switch follows the last key by 100 ms, timed in the page.
+      await app.executeAsync(`const [target, done] = arguments; setTimeout(() => { target.click(); done(); }, 100);`, {
+        "element-6066-11e4-a52e-4f735466cecf": target,
+      });
+      await app.waitFor(async () => (await editorText(app)) === shown, `the editor after ${label}`);
+      await app.waitFor(
+        () => setting(home, `draft_prompt_${a.id}`).endsWith(words),
+        `A's draft to hold the words typed before ${label}`,
+      );
+    }
+  });
 });

@@ -171,6 +171,8 @@ describe("compilePrompt", () => {
     ["", "Untitled prompt"],
     ["    ", "Untitled prompt"],
     ["x".repeat(80), "x".repeat(60)],
+    // A character outside the basic plane at the edge is left out whole, never cut in half.
+    [`${"x".repeat(59)}😀 tail`, "x".repeat(59)],
   ])("titles the input %j as %j", async (text, title) => {
     await mount();
     type(text);
@@ -433,6 +435,28 @@ describe("drafts and opening prompts", () => {
     expect(store.settings.get("draft_new_prompt")).toBe("ab");
   });
 
+  it.each([
+    ["opening another prompt", () => fireEvent.click(screen.getAllByText("B")[0])],
+    ["New Prompt", () => fireEvent.click(button("+ New Prompt"))],
+    ["Ctrl+Shift+N", () => fireEvent.keyDown(window, { key: "N", ctrlKey: true, shiftKey: true })],
+  ])("text typed 100 ms before %s is stored under the prompt it was typed for", async (_how, switchAway) => {
+    const a = seedPrompt("A", "raw of A");
+    seedPrompt("B", "raw of B");
+    await mount();
+    fireEvent.click(screen.getAllByText("A")[0]);
+    await advance(600);
+    type("raw of A and the last words");
+    await advance(100);
+    switchAway();
+    await flush();
+    expect(store.settings.get(`draft_prompt_${a.id}`)).toBe("raw of A and the last words");
+    await advance(1000);
+    // Nothing of A's text went under another key.
+    expect(settingWrites().filter(([, v]) => v === "raw of A and the last words")).toEqual([
+      [`draft_prompt_${a.id}`, "raw of A and the last words"],
+    ]);
+  });
+
   it("Ctrl+Shift+N brings the stored new-prompt draft into the editor", async () => {
     const a = seedPrompt("A", "raw of A");
     store.settings.set("draft_new_prompt", "half-typed");
@@ -584,6 +608,7 @@ describe("saveAsTemplate", () => {
   it.each([
     ["the open prompt's title", "Plan", "  body text  ", "Plan"],
     ["the text cut to 60 characters", null, `  ${"y".repeat(70)}`, "y".repeat(60)],
+    ["the text cut before a split emoji", null, `${"y".repeat(59)}😀`, "y".repeat(59)],
   ])("titles the template with %s and keeps the body untrimmed", async (_l, promptTitle, text, title) => {
     if (promptTitle) {
       seedPrompt(promptTitle, text);

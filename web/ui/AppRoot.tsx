@@ -67,12 +67,13 @@ import {
   settingKeys,
   writeSetting,
 } from "./settings";
+import { cutWhole } from "./text";
+import { useDraftSaver } from "./useDraftSaver";
 import { WelcomeOverlay } from "./WelcomeOverlay";
 import { WorkspaceRail } from "./WorkspaceRail";
 import type { StudioTab } from "./workspaces";
 
 export const replayStepMs = 90;
-export const draftSaveDelayMs = 500;
 export const untitledPrompt = "Untitled prompt";
 
 export interface AppRootProps {
@@ -85,7 +86,7 @@ export interface AppRootProps {
 
 /** The title of a prompt a compile creates: the trimmed text cut to 60 characters. */
 export function titleFromText(text: string): string {
-  const title = text.trim().slice(0, 60);
+  const title = cutWhole(text.trim(), 60);
   return title === "" ? untitledPrompt : title;
 }
 
@@ -276,18 +277,14 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
     };
   }, [client, engine, refreshPrompts, refreshTemplates]);
 
-  // ---- Editor-text saver: 500 ms after the last change of the text or of the active prompt's record. ----
-  const previousDraftInputs = useRef({ rawInput, activePrompt });
-  useEffect(() => {
-    const prev = previousDraftInputs.current;
-    if (prev.rawInput === rawInput && prev.activePrompt === activePrompt) return;
-    previousDraftInputs.current = { rawInput, activePrompt };
-    const timer = setTimeout(() => {
-      if (loadingDraftRef.current !== 0) return;
-      writeSetting(client, draftKey(activeRef.current), latest.current.rawInput);
-    }, draftSaveDelayMs);
-    return () => clearTimeout(timer);
-  }, [client, rawInput, activePrompt]);
+  const drafts = useDraftSaver(client, rawInput, activePrompt, activeRef, loadingDraftRef);
+  const editRawInput = useCallback(
+    (text: string) => {
+      drafts.markEdited();
+      setRawInput(text);
+    },
+    [drafts],
+  );
 
   const readDraft = useCallback(
     async (key: string): Promise<string | null> => {
@@ -440,6 +437,7 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
 
   const openPrompt = useCallback(
     async (prompt: Prompt) => {
+      drafts.flush();
       setActivePrompt(prompt);
       setActiveIndex(-1);
       setError(null);
@@ -461,16 +459,17 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
         setCompiled(null);
       }
     },
-    [client, engine, readDraft, setActivePrompt],
+    [client, engine, readDraft, setActivePrompt, drafts],
   );
 
   const resetForNewText = useCallback(() => {
+    drafts.flush();
     setActivePrompt(null);
     setCompiled(null);
     setError(null);
     setActiveIndex(-1);
     setMasterStageNames([]);
-  }, [setActivePrompt]);
+  }, [setActivePrompt, drafts]);
 
   const newPrompt = useCallback(async () => {
     resetForNewText();
@@ -508,6 +507,7 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
         // Stored exactly as imported: every key, known or not, in its own order.
         await client.saveCompile(prompt.id, latest.current.mode, engine.toCompactJson(record));
         const list = await client.listPrompts();
+        drafts.flush();
         loadingDraftRef.current = 0;
         setActivePrompt(list.find((p) => p.id === prompt.id) ?? prompt);
         setCompiled(record);
@@ -519,7 +519,7 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
         setError(classifyError(e));
       }
     },
-    [client, engine, setActivePrompt, addNotification],
+    [client, engine, setActivePrompt, addNotification, drafts],
   );
 
   const openPromptInStudio = useCallback(
@@ -532,13 +532,14 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
 
   const useCompareResult = useCallback(
     (prompt: Prompt, resultMode: CompileMode, record: CompiledRecord) => {
+      drafts.flush();
       setActivePrompt(prompt);
       setMode(resultMode);
       setCompiled(record);
       setCompareOpen(false);
       void refreshPrompts();
     },
-    [refreshPrompts, setActivePrompt],
+    [refreshPrompts, setActivePrompt, drafts],
   );
 
   const saveAsTemplate = useCallback(async () => {
@@ -546,7 +547,7 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
     if (!shown) return;
     const text = latest.current.rawInput;
     const active = activeRef.current;
-    const fromText = text.trim().slice(0, 60);
+    const fromText = cutWhole(text.trim(), 60);
     const title = (active && active.title ? active.title : fromText || "Untitled template").trim();
     const category = typeof shown.domain === "string" && shown.domain !== "" ? shown.domain : "general";
     try {
@@ -703,7 +704,7 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
       domainOverride={domainOverride}
       onDomainOverride={setDomainOverride}
       rawInput={rawInput}
-      onRawInput={setRawInput}
+      onRawInput={editRawInput}
       hasActivePrompt={activePrompt !== null}
       hasCompiled={compiled !== null}
       error={error}

@@ -7,6 +7,7 @@ describe("classifyError", () => {
     ["database is locked", databaseSummary],
     ["no such table: prompts", databaseSummary],
     ["TypeError: Failed to fetch", networkSummary],
+    ["TypeError: Load failed", networkSummary],
     ["request timed out", networkSummary],
     ["connect ECONNREFUSED 127.0.0.1", networkSummary],
     // Both kinds of word: the network test comes first.

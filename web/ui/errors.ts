@@ -24,7 +24,17 @@ export function errorText(value: unknown): string {
   return String(value);
 }
 
-const networkWords = ["network", "fetch", "failed to fetch", "econnrefused", "enotfound", "timed out", "timeout"];
+// WebKit words a request that never reached the server "Load failed".
+const networkWords = [
+  "network",
+  "fetch",
+  "failed to fetch",
+  "load failed",
+  "econnrefused",
+  "enotfound",
+  "timed out",
+  "timeout",
+];
 const databaseWords = [
   "sqlite",
   "database is locked",

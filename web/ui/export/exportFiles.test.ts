@@ -30,6 +30,7 @@ describe("sanitizeFolderName", () => {
   it("cuts at 80 characters, after everything else", () => {
     expect(sanitizeFolderName("x".repeat(100))).toBe("x".repeat(80));
     expect(sanitizeFolderName(`${"y".repeat(79)} z`)).toBe(`${"y".repeat(79)}-`);
+    expect(sanitizeFolderName(`${"y".repeat(79)}😀`)).toBe("y".repeat(79));
   });
 });
 
@@ -91,6 +92,8 @@ describe("readImportedFile", () => {
 describe("importedTitle", () => {
   it.each([
     [{ domain: "x", userRequirements: [], objective: "o".repeat(70) }, "o".repeat(60)],
+    [{ domain: "x", userRequirements: [], objective: `${"o".repeat(59)}😀` }, "o".repeat(59)],
+    [{ domain: "x", userRequirements: [{ text: `${"t".repeat(59)}😀` }] }, "t".repeat(59)],
     [{ domain: "x", userRequirements: [{ text: "  first  " }], objective: "" }, "  first  "],
     [{ domain: "x", userRequirements: [] }, "Imported prompt"],
     [{ domain: "x", userRequirements: [{ text: "" }, { text: "second" }] }, "Imported prompt"],

@@ -3,6 +3,7 @@
 
 import { acceptImportedValue, parseJson, type TargetProfileId } from "../../engine/index";
 import type { FileFilter } from "../../bridge/platform";
+import { cutWhole } from "../text";
 
 export const targetOptions: readonly { value: TargetProfileId; label: string }[] = [
   { value: "generic", label: "Generic AI" },
@@ -30,7 +31,7 @@ export function sanitizeFolderName(title: string): string {
     .replace(/\s+/g, "-")
     .replace(/^-+|-+$/g, "");
   if (name === "" || /^\.+$/.test(name)) return untitledFolder;
-  return name.slice(0, 80);
+  return cutWhole(name, 80);
 }
 
 const two = (n: number) => String(n).padStart(2, "0");
@@ -78,9 +79,9 @@ export function readImportedFile(path: string, text: string): ImportedFile {
 /** The title of a prompt made from an imported record: its objective, else its first requirement's text. */
 export function importedTitle(record: Record<string, unknown>): string {
   const objective = record.objective;
-  if (typeof objective === "string" && objective !== "") return objective.slice(0, 60);
+  if (typeof objective === "string" && objective !== "") return cutWhole(objective, 60);
   const first = Array.isArray(record.userRequirements) ? record.userRequirements[0] : undefined;
   const text = first !== null && typeof first === "object" ? (first as { text?: unknown }).text : undefined;
-  if (typeof text === "string" && text !== "") return text.slice(0, 60);
+  if (typeof text === "string" && text !== "") return cutWhole(text, 60);
   return "Imported prompt";
 }

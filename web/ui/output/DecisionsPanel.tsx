@@ -26,7 +26,9 @@ function rowKeys(items: readonly RequirementItem[]): string[] {
 export function DecisionsPanel({ compiled, recompiling, onAnswered, onConfirmAndRecompile }: DecisionsPanelProps) {
   if (!compiled) {
     return (
-      <p className="qx-empty-note">Decisions, assumptions, and unresolved items will appear here after compiling.</p>
+      <p className="qx-empty-note qx-padded">
+        Decisions, assumptions, and unresolved items will appear here after compiling.
+      </p>
     );
   }
   const sets = decisionSets(compiled);

@@ -1,0 +1,65 @@
+// The editor-text saver: 500 ms after the last change of the text or of the active prompt's record, the
+// text is stored under the active prompt's draft key.
+
+import { useCallback, useEffect, useMemo, useRef, type MutableRefObject } from "react";
+import type { BackendClient } from "../bridge/backendClient";
+import type { Prompt } from "../bridge/records";
+import { draftKey, writeSetting } from "./settings";
+
+export const draftSaveDelayMs = 500;
+
+export interface DraftSaver {
+  /** A change the user made to the text (typing, an example); only these are written early by `flush`. */
+  markEdited(): void;
+  /**
+   * Writes a pending edit at once, under the key it belongs to, and cancels its timer. Called before the
+   * active prompt changes, so words typed just before a switch are not lost.
+   */
+  flush(): void;
+}
+
+/**
+ * `activeRef` is the active prompt as the flows see it (set before the render); `loadingDraft` is non-zero
+ * while the editor text of a newly opened prompt is still being read, when the text on screen belongs to
+ * no key and nothing may be written.
+ */
+export function useDraftSaver(
+  client: Pick<BackendClient, "setSetting">,
+  rawInput: string,
+  activePrompt: Prompt | null,
+  activeRef: MutableRefObject<Prompt | null>,
+  loadingDraft: MutableRefObject<number>,
+): DraftSaver {
+  const text = useRef(rawInput);
+  text.current = rawInput;
+  const timer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
+  const edited = useRef(false);
+  const write = useCallback(() => {
+    timer.current = undefined;
+    edited.current = false;
+    if (loadingDraft.current !== 0) return;
+    writeSetting(client, draftKey(activeRef.current), text.current);
+  }, [client, activeRef, loadingDraft]);
+
+  const previous = useRef({ rawInput, activePrompt });
+  useEffect(() => {
+    const prev = previous.current;
+    if (prev.rawInput === rawInput && prev.activePrompt === activePrompt) return;
+    previous.current = { rawInput, activePrompt };
+    timer.current = setTimeout(write, draftSaveDelayMs);
+    return () => {
+      clearTimeout(timer.current);
+      timer.current = undefined;
+    };
+  }, [rawInput, activePrompt, write]);
+
+  const markEdited = useCallback(() => {
+    edited.current = true;
+  }, []);
+  const flush = useCallback(() => {
+    if (!edited.current) return;
+    clearTimeout(timer.current);
+    write();
+  }, [write]);
+  return useMemo(() => ({ markEdited, flush }), [markEdited, flush]);
+}
