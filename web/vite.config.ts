@@ -1,8 +1,14 @@
+import { readFileSync } from "node:fs";
 import { defineConfig } from "vitest/config";
+
+// The hosted services' settings: the build passes its own (checked there); otherwise config/services.json.
+const services =
+  process.env.KORVANTA_SERVICES || readFileSync(new URL("../config/services.json", import.meta.url), "utf8");
 
 // One script, one style sheet and the icon: the shell embeds exactly what lands in dist/.
 export default defineConfig({
   base: "./",
+  define: { __KORVANTA_SERVICES__: JSON.stringify(JSON.parse(services)) },
   // React's automatic runtime through esbuild; no React plugin is needed for a production build.
   esbuild: { jsx: "automatic" },
   build: {

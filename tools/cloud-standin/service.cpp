@@ -1,0 +1,494 @@
+#include "service.h"
+
+#include <sodium.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+#include "token.h"
+
+namespace korvanta::standin {
+
+namespace {
+
+using ojson = nlohmann::ordered_json;
+
+// One prepared statement, finalised when it goes out of scope.
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) : db_(db) {
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
+  }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement& bind(int i, const std::string& text) {
+    sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  Statement& bind(int i, std::int64_t n) {
+    sqlite3_bind_int64(stmt_, i, n);
+    return *this;
+  }
+  // True while a row is there.
+  bool step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw std::runtime_error(sqlite3_errmsg(db_));
+  }
+  std::string text(int col) const {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
+    return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(stmt_, col))) : std::string();
+  }
+  std::int64_t integer(int col) const { return sqlite3_column_int64(stmt_, col); }
+  bool is_null(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_NULL; }
+
+ private:
+  sqlite3* db_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+void exec(sqlite3* db, const char* sql) {
+  char* message = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+    std::string text = message ? message : "unknown error";
+    sqlite3_free(message);
+    throw std::runtime_error(text);
+  }
+}
+
+constexpr const char* kSchema = R"(
+CREATE TABLE IF NOT EXISTS users (
+  id TEXT PRIMARY KEY, email TEXT NOT NULL UNIQUE, password_hash TEXT, confirmed_at TEXT,
+  created_at TEXT NOT NULL, updated_at TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS sessions (
+  id TEXT PRIMARY KEY, user_id TEXT NOT NULL, revoked INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS refresh_tokens (
+  token TEXT PRIMARY KEY, session_id TEXT NOT NULL, used INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS mail_tokens (
+  token TEXT PRIMARY KEY, user_id TEXT NOT NULL, used INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS records (
+  account_id TEXT NOT NULL, kind TEXT NOT NULL, id TEXT NOT NULL, updated_at TEXT NOT NULL,
+  body TEXT NOT NULL, changed_at TEXT NOT NULL, PRIMARY KEY (account_id, kind, id));
+CREATE INDEX IF NOT EXISTS records_changed ON records (account_id, changed_at);
+)";
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool plausible_email(const std::string& email) {
+  const size_t at = email.find('@');
+  return at != std::string::npos && at > 0 && at + 1 < email.size() && email.find('@', at + 1) == std::string::npos &&
+         email.find_first_of(" \t\r\n") == std::string::npos;
+}
+
+std::string read_or_make_secret(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string secret((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (secret.size() == 32) return secret;
+  secret.assign(32, '\0');
+  randombytes_buf(secret.data(), secret.size());
+  // Created readable by the user alone before any byte is written.
+  const std::string tmp = file.string() + ".new";
+  std::FILE* out = std::fopen(tmp.c_str(), "wb");
+  if (!out) throw std::runtime_error("cannot write " + tmp);
+  ::chmod(tmp.c_str(), 0600);
+  const bool written = std::fwrite(secret.data(), 1, secret.size(), out) == secret.size();
+  if (std::fclose(out) != 0 || !written) throw std::runtime_error("cannot write " + tmp);
+  std::filesystem::rename(tmp, file);
+  return secret;
+}
+
+const char* kRecordKinds[] = {"projects", "templates", "prompts", "compiles"};
+
+}  // namespace
+
+Failure auth_failure(int status, std::string code, std::string message) {
+  return {status, ojson{{"code", status}, {"error_code", std::move(code)}, {"msg", std::move(message)}}};
+}
+
+Failure api_failure(int status, std::string message) {
+  return {status, ojson{{"error", std::move(message)}}};
+}
+
+Service::Service(Options options) : options_(std::move(options)) {
+  if (sodium_init() < 0) throw std::runtime_error("libsodium failed to start");
+  if (!options_.now_micros) {
+    options_.now_micros = [] {
+      return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
+    };
+  }
+  std::filesystem::create_directories(options_.data_dir);
+  std::filesystem::permissions(options_.data_dir, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::replace);
+  secret_ = read_or_make_secret(options_.data_dir / "signing.key");
+  const std::string db_file = (options_.data_dir / "standin.sqlite3").string();
+  if (sqlite3_open(db_file.c_str(), &db_) != SQLITE_OK) {
+    const std::string cause = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    sqlite3_close(db_);
+    throw std::runtime_error("cannot open " + db_file + ": " + cause);
+  }
+  ::chmod(db_file.c_str(), 0600);
+  sqlite3_busy_timeout(db_, 5000);
+  exec(db_, kSchema);
+}
+
+Service::~Service() {
+  sqlite3_close(db_);
+}
+
+void Service::set_refuse_tokens(bool refuse) {
+  std::lock_guard lock(mutex_);
+  refuse_tokens_ = refuse;
+}
+
+std::int64_t Service::now_seconds() const {
+  return options_.now_micros() / 1'000'000;
+}
+
+std::string Service::stamp() {
+  std::int64_t now = options_.now_micros();
+  if (now <= last_stamp_) now = last_stamp_ + 1;
+  last_stamp_ = now;
+  const std::time_t seconds = static_cast<std::time_t>(now / 1'000'000);
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%06lld+00:00", utc.tm_year + 1900, utc.tm_mon + 1,
+                utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<long long>(now % 1'000'000));
+  return text;
+}
+
+ojson Service::user_json(const std::string& user_id) {
+  Statement q(db_, "SELECT email, confirmed_at, created_at, updated_at FROM users WHERE id = ?");
+  q.bind(1, user_id);
+  if (!q.step()) return nullptr;
+  ojson confirmed = q.is_null(1) ? ojson(nullptr) : ojson(q.text(1));
+  return ojson{{"id", user_id},
+               {"aud", "authenticated"},
+               {"role", "authenticated"},
+               {"email", q.text(0)},
+               {"email_confirmed_at", confirmed},
+               {"confirmed_at", confirmed},
+               {"app_metadata", {{"provider", "email"}, {"providers", {"email"}}}},
+               {"user_metadata", ojson::object()},
+               {"identities", ojson::array()},
+               {"created_at", q.text(2)},
+               {"updated_at", q.text(3)}};
+}
+
+ojson Service::session_for(const std::string& user_id, std::string session_id) {
+  if (session_id.empty()) {
+    session_id = random_uuid();
+    Statement(db_, "INSERT INTO sessions (id, user_id) VALUES (?, ?)").bind(1, session_id).bind(2, user_id).step();
+  }
+  const std::string refresh_token = random_token(24);
+  Statement(db_, "INSERT INTO refresh_tokens (token, session_id) VALUES (?, ?)")
+      .bind(1, refresh_token)
+      .bind(2, session_id)
+      .step();
+  ojson user = user_json(user_id);
+  const std::int64_t now = now_seconds();
+  const std::int64_t expires_at = now + options_.access_ttl_seconds;
+  nlohmann::json claims = {{"aud", "authenticated"},
+                           {"exp", expires_at},
+                           {"iat", now},
+                           {"iss", options_.public_url + "/auth/v1"},
+                           {"sub", user_id},
+                           {"email", user["email"]},
+                           {"role", "authenticated"},
+                           {"session_id", session_id}};
+  return ojson{{"access_token", sign_token(claims, secret_)},
+               {"token_type", "bearer"},
+               {"expires_in", options_.access_ttl_seconds},
+               {"expires_at", expires_at},
+               {"refresh_token", refresh_token},
+               {"user", user}};
+}
+
+void Service::send_mail(const std::string& to, const std::string& subject, const std::string& link) {
+  const std::filesystem::path outbox = options_.data_dir / "outbox.txt";
+  std::ofstream out(outbox, std::ios::app);
+  out << "To: " << to << "\nSubject: " << subject << "\n\n" << link << "\n\n";
+  ::chmod(outbox.c_str(), 0600);
+}
+
+Outcome<ojson> Service::sign_up(const std::string& email_in, const std::string& password) {
+  std::lock_guard lock(mutex_);
+  const std::string email = lower(email_in);
+  if (!plausible_email(email)) {
+    return Outcome<ojson>::fail(
+        auth_failure(400, "validation_failed", "Unable to validate email address: invalid format"));
+  }
+  if (password.size() < 6) {
+    Failure f = auth_failure(422, "weak_password", "Password should be at least 6 characters.");
+    f.body["weak_password"] = {{"reasons", {"length"}}};
+    return Outcome<ojson>::fail(std::move(f));
+  }
+  Statement existing(db_, "SELECT id, confirmed_at IS NOT NULL FROM users WHERE email = ?");
+  existing.bind(1, email);
+  if (existing.step() && existing.integer(1) == 1) {
+    return Outcome<ojson>::fail(auth_failure(422, "user_already_exists", "User already registered"));
+  }
+  std::string hash(crypto_pwhash_STRBYTES, '\0');
+  if (crypto_pwhash_str(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+    return Outcome<ojson>::fail(auth_failure(500, "unexpected_failure", "Could not hash the password"));
+  }
+  hash.resize(std::char_traits<char>::length(hash.c_str()));
+  const std::string now = stamp();
+  std::string user_id;
+  if (existing.is_null(0) || existing.text(0).empty()) {
+    user_id = random_uuid();
+    Statement(db_,
+              "INSERT INTO users (id, email, password_hash, confirmed_at, created_at, updated_at) "
+              "VALUES (?, ?, ?, NULL, ?, ?)")
+        .bind(1, user_id)
+        .bind(2, email)
+        .bind(3, hash)
+        .bind(4, now)
+        .bind(5, now)
+        .step();
+  } else {
+    // An address that signed up (or asked for a link) before and never confirmed: the new password holds.
+    user_id = existing.text(0);
+    Statement(db_, "UPDATE users SET password_hash = ?, updated_at = ? WHERE id = ?")
+        .bind(1, hash)
+        .bind(2, now)
+        .bind(3, user_id)
+        .step();
+  }
+  if (!options_.confirm_email) {
+    Statement(db_, "UPDATE users SET confirmed_at = ? WHERE id = ?").bind(1, now).bind(2, user_id).step();
+    return Outcome<ojson>::ok(session_for(user_id));
+  }
+  const std::string token = random_token(24);
+  Statement(db_, "INSERT INTO mail_tokens (token, user_id) VALUES (?, ?)").bind(1, token).bind(2, user_id).step();
+  send_mail(email, "Confirm your signup", options_.public_url + "/auth/v1/verify?type=signup&token=" + token);
+  return Outcome<ojson>::ok(user_json(user_id));
+}
+
+Outcome<ojson> Service::sign_in_with_password(const std::string& email_in, const std::string& password) {
+  std::lock_guard lock(mutex_);
+  Statement q(db_, "SELECT id, password_hash, confirmed_at IS NOT NULL FROM users WHERE email = ?");
+  q.bind(1, lower(email_in));
+  const bool found = q.step() && !q.is_null(1);
+  const std::string hash = found ? q.text(1) : std::string();
+  if (!found || crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) != 0) {
+    return Outcome<ojson>::fail(auth_failure(400, "invalid_credentials", "Invalid login credentials"));
+  }
+  if (q.integer(2) == 0) return Outcome<ojson>::fail(auth_failure(400, "email_not_confirmed", "Email not confirmed"));
+  return Outcome<ojson>::ok(session_for(q.text(0)));
+}
+
+Outcome<ojson> Service::refresh(const std::string& refresh_token) {
+  std::lock_guard lock(mutex_);
+  Statement q(db_,
+              "SELECT r.session_id, r.used, s.revoked, s.user_id FROM refresh_tokens r JOIN sessions s "
+              "ON s.id = r.session_id WHERE r.token = ?");
+  q.bind(1, refresh_token);
+  if (!q.step() || q.integer(2) != 0) {
+    return Outcome<ojson>::fail(
+        auth_failure(400, "refresh_token_not_found", "Invalid Refresh Token: Refresh Token Not Found"));
+  }
+  const std::string session_id = q.text(0);
+  if (q.integer(1) != 0) {
+    // A rotated token used again: someone else holds it, so the whole session ends.
+    Statement(db_, "UPDATE sessions SET revoked = 1 WHERE id = ?").bind(1, session_id).step();
+    return Outcome<ojson>::fail(auth_failure(400, "refresh_token_already_used", "Invalid Refresh Token: Already Used"));
+  }
+  // Rotation: the session goes on under a new refresh token; the used one never works again.
+  Statement(db_, "UPDATE refresh_tokens SET used = 1 WHERE token = ?").bind(1, refresh_token).step();
+  return Outcome<ojson>::ok(session_for(q.text(3), session_id));
+}
+
+Outcome<ojson> Service::send_sign_in_link(const std::string& email_in, bool create_user) {
+  std::lock_guard lock(mutex_);
+  const std::string email = lower(email_in);
+  if (!plausible_email(email)) {
+    return Outcome<ojson>::fail(
+        auth_failure(400, "validation_failed", "Unable to validate email address: invalid format"));
+  }
+  Statement q(db_, "SELECT id FROM users WHERE email = ?");
+  q.bind(1, email);
+  std::string user_id;
+  if (q.step()) {
+    user_id = q.text(0);
+  } else if (create_user) {
+    user_id = random_uuid();
+    const std::string now = stamp();
+    Statement(db_,
+              "INSERT INTO users (id, email, password_hash, confirmed_at, created_at, updated_at) "
+              "VALUES (?, ?, NULL, NULL, ?, ?)")
+        .bind(1, user_id)
+        .bind(2, email)
+        .bind(3, now)
+        .bind(4, now)
+        .step();
+  } else {
+    return Outcome<ojson>::fail(auth_failure(400, "otp_disabled", "Signups not allowed for otp"));
+  }
+  const std::string token = random_token(24);
+  Statement(db_, "INSERT INTO mail_tokens (token, user_id) VALUES (?, ?)").bind(1, token).bind(2, user_id).step();
+  send_mail(email, "Your sign-in link", options_.public_url + "/auth/v1/verify?type=magiclink&token=" + token);
+  return Outcome<ojson>::ok(ojson::object());
+}
+
+Outcome<std::string> Service::verify_link(const std::string& token) {
+  std::lock_guard lock(mutex_);
+  Statement q(db_,
+              "SELECT m.user_id, u.email FROM mail_tokens m JOIN users u ON u.id = m.user_id "
+              "WHERE m.token = ? AND m.used = 0");
+  q.bind(1, token);
+  if (!q.step()) {
+    return Outcome<std::string>::fail(auth_failure(403, "otp_expired", "Email link is invalid or has expired"));
+  }
+  const std::string now = stamp();
+  Statement(db_, "UPDATE mail_tokens SET used = 1 WHERE token = ?").bind(1, token).step();
+  Statement(db_, "UPDATE users SET confirmed_at = COALESCE(confirmed_at, ?), updated_at = ? WHERE id = ?")
+      .bind(1, now)
+      .bind(2, now)
+      .bind(3, q.text(0))
+      .step();
+  return Outcome<std::string>::ok(q.text(1));
+}
+
+Outcome<std::string> Service::account_for(const std::string& access_token) {
+  std::lock_guard lock(mutex_);
+  return check_token(access_token);
+}
+
+Outcome<std::string> Service::check_token(const std::string& access_token) {
+  const auto refused = [] {
+    return Outcome<std::string>::fail(auth_failure(
+        403, "bad_jwt", "invalid JWT: unable to parse or verify signature, token is expired or its session ended"));
+  };
+  if (refuse_tokens_) return refused();
+  const auto claims = verify_token(access_token, secret_, now_seconds());
+  if (!claims || !(*claims)["sub"].is_string() || !(*claims)["session_id"].is_string()) return refused();
+  // A signed-out session's tokens are refused even before they expire.
+  Statement q(db_, "SELECT 1 FROM sessions WHERE id = ? AND user_id = ? AND revoked = 0");
+  q.bind(1, (*claims)["session_id"].get<std::string>()).bind(2, (*claims)["sub"].get<std::string>());
+  if (!q.step()) return refused();
+  return Outcome<std::string>::ok((*claims)["sub"].get<std::string>());
+}
+
+Outcome<ojson> Service::user_for(const std::string& access_token) {
+  std::lock_guard lock(mutex_);
+  auto account = check_token(access_token);
+  if (!account.value) return Outcome<ojson>::fail(*account.failure);
+  ojson user = user_json(*account.value);
+  if (user.is_null())
+    return Outcome<ojson>::fail(auth_failure(403, "user_not_found", "User from sub claim in JWT does not exist"));
+  return Outcome<ojson>::ok(user);
+}
+
+Outcome<bool> Service::sign_out(const std::string& access_token, const std::string& scope) {
+  std::lock_guard lock(mutex_);
+  const auto claims = verify_token(access_token, secret_, now_seconds());
+  if (!claims || !(*claims)["sub"].is_string() || !(*claims)["session_id"].is_string()) {
+    return Outcome<bool>::fail(auth_failure(401, "bad_jwt", "invalid JWT"));
+  }
+  const std::string user = (*claims)["sub"], session = (*claims)["session_id"];
+  if (scope == "local") {
+    Statement(db_, "UPDATE sessions SET revoked = 1 WHERE id = ?").bind(1, session).step();
+  } else if (scope == "others") {
+    Statement(db_, "UPDATE sessions SET revoked = 1 WHERE user_id = ? AND id <> ?")
+        .bind(1, user)
+        .bind(2, session)
+        .step();
+  } else {
+    Statement(db_, "UPDATE sessions SET revoked = 1 WHERE user_id = ?").bind(1, user).step();
+  }
+  return Outcome<bool>::ok(true);
+}
+
+namespace {
+
+// The record's own `updated_at` (a compile's `created_at`), or nothing when the record cannot be merged.
+std::optional<std::string> merge_stamp(const ojson& record, bool compile) {
+  if (!record.is_object() || !record.contains("id") || !record["id"].is_string()) return std::nullopt;
+  const char* key = compile ? "created_at" : "updated_at";
+  if (!record.contains(key) || !record[key].is_string()) return std::nullopt;
+  if (compile && (!record.contains("prompt_id") || !record["prompt_id"].is_string())) return std::nullopt;
+  return record[key].get<std::string>();
+}
+
+}  // namespace
+
+Outcome<ojson> Service::push(const std::string& account, const ojson& payload) {
+  if (!payload.is_object()) return Outcome<ojson>::fail(api_failure(400, "The body must be a JSON object."));
+  for (const char* kind : kRecordKinds) {
+    if (!payload.contains(kind) || !payload[kind].is_array()) {
+      return Outcome<ojson>::fail(api_failure(400, std::string("The body has no ") + kind + " list."));
+    }
+    for (const auto& record : payload[kind]) {
+      if (!merge_stamp(record, std::string_view(kind) == "compiles")) {
+        return Outcome<ojson>::fail(api_failure(400, std::string("A record in ") + kind + " cannot be read."));
+      }
+    }
+  }
+  std::lock_guard lock(mutex_);
+  exec(db_, "BEGIN IMMEDIATE");
+  try {
+    std::int64_t changed = 0;
+    for (const char* kind : kRecordKinds) {
+      const bool compile = std::string_view(kind) == "compiles";
+      for (const auto& incoming : payload[kind]) {
+        const std::string id = incoming["id"], updated = *merge_stamp(incoming, compile);
+        Statement q(db_, "SELECT updated_at, body FROM records WHERE account_id = ? AND kind = ? AND id = ?");
+        q.bind(1, account).bind(2, kind).bind(3, id);
+        ojson record = incoming;
+        if (q.step()) {
+          // Compiles never change; other records only for a newer `updated_at`, keeping `created_at`.
+          if (compile || !(updated > q.text(0))) continue;
+          const ojson stored = ojson::parse(q.text(1), nullptr, false);
+          if (stored.is_object() && stored.contains("created_at")) record["created_at"] = stored["created_at"];
+        }
+        Statement(db_,
+                  "INSERT OR REPLACE INTO records (account_id, kind, id, updated_at, body, changed_at) "
+                  "VALUES (?, ?, ?, ?, ?, ?)")
+            .bind(1, account)
+            .bind(2, kind)
+            .bind(3, id)
+            .bind(4, updated)
+            .bind(5, record.dump())
+            .bind(6, stamp())
+            .step();
+        ++changed;
+      }
+    }
+    exec(db_, "COMMIT");
+    return Outcome<ojson>::ok(ojson{{"ok", true}, {"changed", changed}});
+  } catch (const std::exception& e) {
+    exec(db_, "ROLLBACK");
+    return Outcome<ojson>::fail(api_failure(500, e.what()));
+  }
+}
+
+Outcome<ojson> Service::pull(const std::string& account, const std::string& since) {
+  std::lock_guard lock(mutex_);
+  const std::string server_time = stamp();
+  ojson answer = ojson::object();
+  for (const char* kind : kRecordKinds) {
+    Statement q(db_,
+                "SELECT body FROM records WHERE account_id = ? AND kind = ? AND changed_at > ? "
+                "ORDER BY changed_at, id");
+    q.bind(1, account).bind(2, kind).bind(3, since);
+    ojson list = ojson::array();
+    while (q.step()) list.push_back(ojson::parse(q.text(0)));
+    answer[kind] = std::move(list);
+  }
+  answer["serverTime"] = server_time;
+  return Outcome<ojson>::ok(std::move(answer));
+}
+
+}  // namespace korvanta::standin

@@ -1,0 +1,97 @@
+// The local account and cloud service: accounts with argon2id password hashes, sessions with signed,
+// expiring access tokens and rotating refresh tokens, mails written to an outbox file, and each account's
+// synchronised records, merged by `updated_at`. Everything lives in one SQLite file in the data folder.
+// The HTTP layer (routes.cpp) only translates requests into these calls.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+struct sqlite3;
+
+namespace korvanta::standin {
+
+struct Options {
+  std::filesystem::path data_dir;  // holds "standin.sqlite3", "signing.key" and "outbox.txt"
+  std::string anon_key;            // the public key clients send as `apikey`
+  std::string public_url;          // how clients reach the service, e.g. "http://127.0.0.1:8791"
+  bool confirm_email = true;       // sign-up needs the e-mailed link before the first sign-in
+  std::int64_t access_ttl_seconds = 3600;
+  // Microseconds since the epoch; tests move it.
+  std::function<std::int64_t()> now_micros;
+};
+
+// A failed operation: the HTTP status and the body the client reads.
+struct Failure {
+  int status;
+  nlohmann::ordered_json body;
+};
+
+template <typename T>
+struct Outcome {
+  std::optional<T> value;
+  std::optional<Failure> failure;
+  static Outcome ok(T v) { return {std::move(v), std::nullopt}; }
+  static Outcome fail(Failure f) { return {std::nullopt, std::move(f)}; }
+};
+
+// Auth errors in the shape the client reads: a message under "msg", a machine code under "error_code".
+Failure auth_failure(int status, std::string code, std::string message);
+// Cloud API errors: {"error": message}.
+Failure api_failure(int status, std::string message);
+
+class Service {
+ public:
+  // Opens (or creates) the data folder, readable by the user alone, its database and its signing secret.
+  // Throws std::runtime_error with the cause when that fails.
+  explicit Service(Options options);
+  ~Service();
+  Service(const Service&) = delete;
+  Service& operator=(const Service&) = delete;
+
+  const Options& options() const { return options_; }
+
+  Outcome<nlohmann::ordered_json> sign_up(const std::string& email, const std::string& password);
+  Outcome<nlohmann::ordered_json> sign_in_with_password(const std::string& email, const std::string& password);
+  Outcome<nlohmann::ordered_json> refresh(const std::string& refresh_token);
+  // Mails a sign-in link, creating the account when the address is new and `create_user` is set.
+  Outcome<nlohmann::ordered_json> send_sign_in_link(const std::string& email, bool create_user);
+  // Confirms the account behind a mailed link; answers the confirmed address.
+  Outcome<std::string> verify_link(const std::string& token);
+  Outcome<nlohmann::ordered_json> user_for(const std::string& access_token);
+  // Ends the token's session ("local"), or every session of its account ("global", "others").
+  Outcome<bool> sign_out(const std::string& access_token, const std::string& scope);
+
+  // The account id a valid access token belongs to.
+  Outcome<std::string> account_for(const std::string& access_token);
+  Outcome<nlohmann::ordered_json> push(const std::string& account, const nlohmann::ordered_json& payload);
+  Outcome<nlohmann::ordered_json> pull(const std::string& account, const std::string& since);
+
+  // For tests: every later token check fails as a refused token.
+  void set_refuse_tokens(bool refuse);
+
+ private:
+  // A new session, or a new pair of tokens for `session_id` when it is given.
+  nlohmann::ordered_json session_for(const std::string& user_id, std::string session_id = {});
+  nlohmann::ordered_json user_json(const std::string& user_id);
+  void send_mail(const std::string& to, const std::string& subject, const std::string& link);
+  Outcome<std::string> check_token(const std::string& access_token);  // REQUIRES: mutex_ held
+  std::string stamp();  // strictly increasing server time, RFC 3339 with microseconds
+  std::int64_t now_seconds() const;
+
+  Options options_;
+  std::string secret_;
+  std::mutex mutex_;  // one request at a time touches the database
+  sqlite3* db_ = nullptr;
+  std::int64_t last_stamp_ = 0;
+  bool refuse_tokens_ = false;
+};
+
+}  // namespace korvanta::standin

@@ -1,0 +1,67 @@
+// @vitest-environment jsdom
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, describe, expect, it } from "vitest";
+import { lastVerifiedKey } from "./account";
+import { AccountSection } from "./AccountSection";
+import { lastSyncKey } from "./cloudSync";
+import { createFakeAuth } from "./testing";
+
+afterEach(cleanup);
+
+function settings(initial: Record<string, string> = {}) {
+  const values = new Map(Object.entries(initial));
+  return {
+    values,
+    getSetting: async (k: string) => values.get(k) ?? null,
+    setSetting: async (k: string, v: string) => (values.set(k, v), null),
+  };
+}
+
+describe("AccountSection", () => {
+  it('shows the e-mail, or "Not signed in", and "Never synced." before a first run', async () => {
+    render(<AccountSection auth={createFakeAuth()} store={settings()} email={null} sync={async () => never()} />);
+    await act(async () => {});
+    expect(screen.getByText("Not signed in")).toBeTruthy();
+    expect(screen.getByText("Never synced.")).toBeTruthy();
+  });
+
+  it("a run shows its outcome and the new last-synced time", async () => {
+    const store = settings({ [lastSyncKey]: "2025-03-01T09:00:00+00:00" });
+    const sync = async () => ({ pushed: 3, pulled: 2, serverTime: "2025-03-02T10:00:00+00:00" });
+    render(<AccountSection auth={createFakeAuth()} store={store} email="a@example.com" sync={sync} />);
+    await act(async () => {});
+    expect(screen.getByText(/^Last synced /)).toBeTruthy();
+    await act(async () => void fireEvent.click(screen.getByRole("button", { name: "Sync Now" })));
+    expect(screen.getByText("Synced — 3 pushed, 2 pulled.")).toBeTruthy();
+  });
+
+  it.each([
+    ["an error's message", new Error("Request failed (502)"), "Sync failed: Request failed (502)"],
+    ["a thrown text", "offline", "Sync failed: offline"],
+  ])("a failed run shows %s", async (_name, thrown, text) => {
+    render(
+      <AccountSection
+        auth={createFakeAuth()}
+        store={settings()}
+        email="a@example.com"
+        sync={() => Promise.reject(thrown)}
+      />,
+    );
+    await act(async () => void fireEvent.click(screen.getByRole("button", { name: "Sync Now" })));
+    expect(screen.getByText(text)).toBeTruthy();
+    expect(screen.getByRole("button", { name: "Sync Now" })).toBeTruthy();
+  });
+
+  it("sign-out clears the confirmation stamp", async () => {
+    const auth = createFakeAuth();
+    const store = settings({ [lastVerifiedKey]: "123" });
+    render(<AccountSection auth={auth} store={store} email="a@example.com" sync={async () => never()} />);
+    await act(async () => void fireEvent.click(screen.getByRole("button", { name: "Sign Out" })));
+    expect(auth.calls).toEqual(["signOut"]);
+    expect(store.values.get(lastVerifiedKey)).toBe("");
+  });
+});
+
+function never(): never {
+  throw new Error("not called");
+}

@@ -1,0 +1,82 @@
+// One synchronisation run: push the whole local library, pull what changed since the last run, apply it.
+import type { BackendClient } from "../bridge/backendClient";
+import type { Compile, Project, Prompt, Template } from "../bridge/records";
+import type { CloudClient } from "./cloudClient";
+
+export const lastSyncKey = "cloud_last_sync";
+/** The account the library was last synchronised with; cleared with the rest of the local data. */
+export const syncAccountKey = "cloud_sync_account";
+
+export const otherAccountMessage =
+  "This library was synced with another account. Clear local data (Settings → Storage) before syncing with this account.";
+
+export interface SyncResult {
+  pushed: number;
+  pulled: number;
+  serverTime: string;
+}
+
+type SyncStore = Pick<
+  BackendClient,
+  | "getSetting"
+  | "setSetting"
+  | "listProjectsForSync"
+  | "listTemplatesForSync"
+  | "listPromptsForSync"
+  | "listCompiles"
+  | "upsertProjectFromSync"
+  | "upsertTemplateFromSync"
+  | "upsertPromptFromSync"
+  | "insertCompileFromSync"
+>;
+
+function listOf(answer: Record<string, unknown>, key: string): unknown[] {
+  const list = answer[key];
+  if (!Array.isArray(list)) throw new Error(`The sync answer has no ${key} list.`);
+  return list;
+}
+
+function withDeletedFlag<T>(record: unknown): T {
+  const source = (record !== null && typeof record === "object" ? record : {}) as Record<string, unknown>;
+  return { ...source, deleted: Boolean(source.deleted) } as T;
+}
+
+/** Refuses to mix two accounts' libraries, then remembers the account before anything leaves the machine. */
+async function bindAccount(store: SyncStore, cloud: CloudClient): Promise<void> {
+  const account = await cloud.getAccountId();
+  if (account === null) throw new Error("Not signed in.");
+  const bound = await store.getSetting(syncAccountKey);
+  if (typeof bound === "string" && bound !== "" && bound !== account) throw new Error(otherAccountMessage);
+  if (bound !== account) await store.setSetting(syncAccountKey, account);
+}
+
+export async function cloudSync(store: SyncStore, cloud: CloudClient): Promise<SyncResult> {
+  const since = await store.getSetting(lastSyncKey);
+  await bindAccount(store, cloud);
+  const [projects, templates, prompts] = await Promise.all([
+    store.listProjectsForSync(),
+    store.listTemplatesForSync(),
+    store.listPromptsForSync(),
+  ]);
+  const compileLists = await Promise.all(prompts.map((p) => store.listCompiles(p.id)));
+  const compiles = compileLists.flat();
+  await cloud.pushSync({ projects, templates, prompts, compiles });
+  const pushed = projects.length + templates.length + prompts.length + compiles.length;
+
+  const answer = (await cloud.pullSync(since)) as unknown as Record<string, unknown>;
+  if (answer === null || typeof answer !== "object") throw new Error("The sync answer is not an object.");
+  let pulled = 0;
+  for (const p of listOf(answer, "projects")) await store.upsertProjectFromSync(withDeletedFlag<Project>(p));
+  pulled += listOf(answer, "projects").length;
+  for (const t of listOf(answer, "templates")) await store.upsertTemplateFromSync(withDeletedFlag<Template>(t));
+  pulled += listOf(answer, "templates").length;
+  for (const p of listOf(answer, "prompts")) await store.upsertPromptFromSync(withDeletedFlag<Prompt>(p));
+  pulled += listOf(answer, "prompts").length;
+  for (const c of listOf(answer, "compiles")) await store.insertCompileFromSync(c as Compile);
+  pulled += listOf(answer, "compiles").length;
+
+  const serverTime = answer.serverTime;
+  if (typeof serverTime !== "string") throw new Error("The sync answer has no serverTime.");
+  await store.setSetting(lastSyncKey, serverTime);
+  return { pushed, pulled, serverTime };
+}
