@@ -36,7 +36,8 @@ function mount(mode: CompileMode = "architect", { maxRounds = 2, invoke = store.
 const editor = () => screen.getByLabelText("Batch input") as HTMLTextAreaElement;
 const type = (text: string) => fireEvent.change(editor(), { target: { value: text } });
 const runButton = () => document.querySelector(".qx-batch-actions .qx-primary") as HTMLButtonElement;
-const resultLines = () => [...document.querySelectorAll(".qx-batch-results li")].map((li) => li.textContent);
+const resultLines = () =>
+  [...document.querySelectorAll(".qx-batch-results [role=listitem]")].map((li) => li.textContent);
 const titles = () => store.calls.filter((c) => c.command === "create_prompt").map((c) => c.args.title);
 async function runAll() {
   fireEvent.click(runButton());
@@ -176,6 +177,18 @@ describe("BatchCompileDialog", () => {
     expect(editor().disabled).toBe(false);
     fireEvent.click(screen.getByText("Close"));
     expect(log).toEqual(["done", "done", "close"]);
+  });
+
+  it("draws only the result rows on screen for a long batch", async () => {
+    mount("quick");
+    type(Array.from({ length: 400 }, (_, i) => `line ${i}`).join("\n"));
+    await runAll();
+    expect(screen.getByText("400 succeeded, 0 failed")).toBeTruthy();
+    expect(store.prompts).toHaveLength(400);
+    const drawn = resultLines();
+    expect(drawn.length).toBeGreaterThan(0);
+    expect(drawn.length).toBeLessThan(100);
+    expect(drawn[0]).toBe("✓ line 0");
   });
 
   it("takes the focus into its editor", () => {

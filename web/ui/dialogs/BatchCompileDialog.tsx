@@ -1,6 +1,7 @@
 // Compiles many inputs, one per line, in the current mode; each becomes a new prompt with one compile.
 
 import { memo, useEffect, useMemo, useRef, useState } from "react";
+import { WindowedList } from "../lists";
 import { splitBatchInput } from "../../engine/index";
 import type { BatchCompileDialogProps } from "../hosted";
 import { runBatch, yieldToPage, type BatchResult } from "./batchRun";
@@ -97,25 +98,37 @@ export function BatchCompileDialog({ client, engine, mode, maxRounds, onClose, o
   );
 }
 
+const resultKey = (_r: BatchResult, i: number) => String(i);
+const renderResult = (r: BatchResult) => <ResultRow result={r} />;
+
+const ResultRow = memo(function ResultRow({ result }: { result: BatchResult }) {
+  return result.status === "success" ? (
+    <div className="qx-batch-ok">✓ {shownLine(result.line)}</div>
+  ) : (
+    <div className="qx-batch-failed">
+      ✗ {shownLine(result.line)} — {result.message}
+    </div>
+  );
+});
+
+// A batch can hold thousands of lines: only the result rows on screen are drawn.
 const BatchResults = memo(function BatchResults({ results }: { results: readonly BatchResult[] }) {
   const failed = results.filter((r) => r.status === "failure").length;
   return (
     <>
       <hr className="qx-hairline" />
       <div className="qx-label">{batchSummary(results.length - failed, failed)}</div>
-      <ul className="qx-batch-results">
-        {results.map((r, i) =>
-          r.status === "success" ? (
-            <li key={i} className="qx-batch-ok">
-              ✓ {shownLine(r.line)}
-            </li>
-          ) : (
-            <li key={i} className="qx-batch-failed">
-              ✗ {shownLine(r.line)} — {r.message}
-            </li>
-          ),
-        )}
-      </ul>
+      <WindowedList
+        items={results}
+        itemKey={resultKey}
+        rowHeight={20}
+        measure
+        renderRow={renderResult}
+        className="qx-scrollpane qx-batch-results"
+        role="list"
+        rowRole="listitem"
+        aria-label="Batch results"
+      />
     </>
   );
 });
