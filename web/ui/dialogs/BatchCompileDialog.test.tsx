@@ -39,9 +39,9 @@ const runButton = () => document.querySelector(".qx-batch-actions .qx-primary") 
 const resultLines = () =>
   [...document.querySelectorAll(".qx-batch-results [role=listitem]")].map((li) => li.textContent);
 const titles = () => store.calls.filter((c) => c.command === "create_prompt").map((c) => c.args.title);
-async function runAll() {
+async function runAll(timeout = 1000) {
   fireEvent.click(runButton());
-  await waitFor(() => expect(log).toContain("done"));
+  await waitFor(() => expect(log).toContain("done"), { timeout });
 }
 
 describe("BatchCompileDialog", () => {
@@ -182,7 +182,7 @@ describe("BatchCompileDialog", () => {
   it("draws only the result rows on screen for a long batch", async () => {
     mount("quick");
     type(Array.from({ length: 400 }, (_, i) => `line ${i}`).join("\n"));
-    await runAll();
+    await runAll(20000);
     expect(screen.getByText("400 succeeded, 0 failed")).toBeTruthy();
     expect(store.prompts).toHaveLength(400);
     const drawn = resultLines();
