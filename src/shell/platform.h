@@ -2,6 +2,7 @@
 // implementation lives in gtk/; tests hand in their own.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,8 +41,11 @@ class Platform {
   // Ends the event loop; the process then exits with `code`.
   virtual void quit(int code) = 0;
 
-  // Starts a fresh copy of the program, then ends this one; on failure returns the reason and goes on.
-  virtual std::optional<std::string> restart() = 0;
+  // Starts the program from `program`, then ends this one; on failure returns the reason and goes on.
+  virtual std::optional<std::string> restart(const std::filesystem::path& program) = 0;
+
+  // Runs `task` on the main thread, soon; callable from any thread (workers hand their results back so).
+  virtual void run_on_main(std::function<void()> task) = 0;
 
   // Dialogs answer through `done` once the user has closed them; they do not block the event loop.
   virtual void pick_open(const OpenDialogOptions&, std::function<void(std::vector<std::string> paths)> done) = 0;

@@ -1,6 +1,7 @@
 // A platform service the page calls as "plugin:<id>|<command>".
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ struct ServiceHost {
   const AppPaths& paths;
   Platform& platform;
   FsScope& fs_scope;  // shared by the dialog service (admits picks) and the file-system service (checks)
+  // The program's own file as it was named at start-up (empty when unknown). An update renames a new
+  // file over it; the kernel's link to the running file then names a deleted file.
+  std::filesystem::path program_file = {};
 };
 
 struct ServiceInitError : std::runtime_error {

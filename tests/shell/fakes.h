@@ -3,7 +3,11 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +26,7 @@ class FakePlatform : public Platform {
   std::optional<std::string> next_save_pick;
   OpenDialogOptions last_open;
   std::vector<std::string> messages;
+  std::optional<std::filesystem::path> restarted_from;
 
   std::optional<std::string> open_uri(const std::string& uri) override {
     if (open_failure) return open_failure;
@@ -29,7 +34,27 @@ class FakePlatform : public Platform {
     return std::nullopt;
   }
   void quit(int code) override { quit_code = code; }
-  std::optional<std::string> restart() override { return std::nullopt; }
+  std::optional<std::string> restart(const std::filesystem::path& program) override {
+    restarted_from = program;
+    return std::nullopt;
+  }
+  // Tasks for the main thread wait here until the test runs them.
+  void run_on_main(std::function<void()> task) override {
+    std::lock_guard lock(tasks_mutex_);
+    tasks_.push_back(std::move(task));
+    tasks_ready_.notify_all();
+  }
+  // Runs the tasks handed over so far, waiting up to `limit` for the first; returns how many ran.
+  std::size_t run_main_tasks(std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+    std::vector<std::function<void()>> tasks;
+    {
+      std::unique_lock lock(tasks_mutex_);
+      tasks_ready_.wait_for(lock, limit, [&] { return !tasks_.empty(); });
+      tasks.swap(tasks_);
+    }
+    for (auto& t : tasks) t();
+    return tasks.size();
+  }
   void pick_open(const OpenDialogOptions& o, std::function<void(std::vector<std::string>)> done) override {
     last_open = o;
     done(next_open_pick);
@@ -42,6 +67,11 @@ class FakePlatform : public Platform {
     messages.push_back(message);
     closed();
   }
+
+ private:
+  std::mutex tasks_mutex_;
+  std::condition_variable tasks_ready_;
+  std::vector<std::function<void()>> tasks_;
 };
 
 // A temporary folder, removed with its contents at the end of the test.

@@ -34,6 +34,15 @@ std::string random_token() {
   return token;
 }
 
+// The program's own file as the kernel names it now; read at start-up, before an update can rename a
+// new file over it.
+std::filesystem::path own_file() {
+  char self[4096];
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return {};
+  return std::string(self, static_cast<std::size_t>(n));
+}
+
 std::string json_string(const std::string& text) {
   return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -63,6 +72,7 @@ class GtkShell final : public Application, public Platform {
         services_(std::move(services)),
         setup_(std::move(setup)),
         paths_(resolve_app_paths(context_.config.identifier)),
+        program_file_(own_file()),
         token_(random_token()),
         automation_(std::getenv("WEBKIT_INSPECTOR_SERVER") != nullptr),
         trace_startup_(std::getenv("KORVANTA_STARTUP_TRACE") != nullptr) {
@@ -87,7 +97,7 @@ class GtkShell final : public Application, public Platform {
     g_set_application_name(context_.config.name.c_str());
     std::optional<AppPaths> paths = paths_.paths;
     AppPaths none;
-    ServiceHost host{context_, paths ? *paths : none, *this, scope_};
+    ServiceHost host{context_, paths ? *paths : none, *this, scope_, program_file_};
     for (auto& service : services_) {
       try {
         service->init(host);
@@ -125,12 +135,9 @@ class GtkShell final : public Application, public Platform {
     g_application_quit(G_APPLICATION(app_));
   }
 
-  std::optional<std::string> restart() override {
-    char self[4096];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return "cannot find the program's own file";
-    self[n] = '\0';
-    char* argv[] = {self, nullptr};
+  std::optional<std::string> restart(const std::filesystem::path& program) override {
+    std::string file = program.string();
+    char* argv[] = {file.data(), nullptr};
     GError* error = nullptr;
     if (!g_spawn_async(nullptr, argv, nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, &error)) {
       std::string reason = error->message;
@@ -139,6 +146,17 @@ class GtkShell final : public Application, public Platform {
     }
     quit(0);
     return std::nullopt;
+  }
+
+  void run_on_main(std::function<void()> task) override {
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT,
+        +[](gpointer data) {
+          (*static_cast<std::function<void()>*>(data))();
+          return G_SOURCE_REMOVE;
+        },
+        new std::function<void()>(std::move(task)),
+        +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
   }
 
   void pick_open(const OpenDialogOptions& o, std::function<void(std::vector<std::string>)> done) override {
@@ -583,6 +601,7 @@ class GtkShell final : public Application, public Platform {
   std::vector<std::unique_ptr<Service>> services_;
   SetupHook setup_;
   PathsResult paths_;
+  std::filesystem::path program_file_;
   std::string token_;
   bool automation_;
   bool trace_startup_;

@@ -10,7 +10,7 @@
 namespace korvanta::shell {
 
 std::unique_ptr<Service> make_opener_service();     // "opener": open_url; link takeover page script
-std::unique_ptr<Service> make_updater_service();    // "updater": configuration only for now
+std::unique_ptr<Service> make_updater_service();    // "updater": check, download_and_install
 std::unique_ptr<Service> make_process_service();    // "process": exit, restart
 std::unique_ptr<Service> make_clipboard_service();  // "clipboard-manager": no command passes the grant
 std::unique_ptr<Service> make_dialog_service();     // "dialog": open, save, message; alert page script

@@ -1,4 +1,4 @@
-// The small services: URL opener, updater (configuration), process, clipboard, application information.
+// The small services: URL opener, process, clipboard, application information.
 #include <cctype>
 
 #include "arguments.h"
@@ -56,24 +56,13 @@ class OpenerService final : public Service {
   Platform* platform_ = nullptr;
 };
 
-// Registered with its configuration; the check and the installation come with a later change.
-class UpdaterService final : public Service {
- public:
-  std::string_view id() const override { return "updater"; }
-  void init(ServiceHost& host) override {
-    const auto& config = host.context.config.updater;
-    if (config.endpoints.empty()) throw ServiceInitError("updater: no endpoint is configured");
-    for (const std::string& e : config.endpoints)
-      if (!context::is_acceptable_endpoint(e)) throw ServiceInitError("updater: the endpoint " + e + " is not https");
-    if (config.pubkey.empty()) throw ServiceInitError("updater: no public key is configured");
-  }
-  bool handle(std::string_view, const Payload&, Responder&) override { return false; }
-};
-
 class ProcessService final : public Service {
  public:
   std::string_view id() const override { return "process"; }
-  void init(ServiceHost& host) override { platform_ = &host.platform; }
+  void init(ServiceHost& host) override {
+    platform_ = &host.platform;
+    program_ = host.program_file;
+  }
   bool handle(std::string_view command, const Payload& args, Responder& respond) override {
     if (command == "exit") {
       int code = 0;
@@ -90,7 +79,10 @@ class ProcessService final : public Service {
       return true;
     }
     if (command == "restart") {
-      if (auto failure = platform_->restart())
+      // From the path known at start-up: after an update it names the new file.
+      if (program_.empty())
+        respond.error("failed to restart: the program's own file is not known");
+      else if (auto failure = platform_->restart(program_))
         respond.error("failed to restart: " + *failure);
       else
         respond.value("null");
@@ -101,6 +93,7 @@ class ProcessService final : public Service {
 
  private:
   Platform* platform_ = nullptr;
+  std::filesystem::path program_;
 };
 
 // Registered so the page finds it; the window's grant allows none of its commands.
@@ -134,9 +127,6 @@ class AppService final : public Service {
 
 std::unique_ptr<Service> make_opener_service() {
   return std::make_unique<OpenerService>();
-}
-std::unique_ptr<Service> make_updater_service() {
-  return std::make_unique<UpdaterService>();
 }
 std::unique_ptr<Service> make_process_service() {
   return std::make_unique<ProcessService>();

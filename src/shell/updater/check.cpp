@@ -1,0 +1,67 @@
+// The update check and the install, over whatever Fetch the caller hands in.
+#include "updater.h"
+
+namespace korvanta::updater {
+
+Result<std::optional<Update>> check(const CheckSettings& settings, const Fetch& fetch) {
+  std::optional<Manifest> manifest;
+  std::optional<std::string> remembered;
+  for (const std::string& endpoint : settings.endpoints) {
+    std::string url = expand_endpoint(endpoint, settings.current.text());
+    if (!is_absolute_url(url)) return Error{"the endpoint is no URL: " + url};
+    auto answer = fetch({url, "application/json"});
+    if (!answer.ok()) {
+      remembered = url + ": " + answer.error();
+      continue;
+    }
+    const HttpResponse& response = answer.value();
+    if (response.status == 204) return std::optional<Update>();
+    if (response.status < 200 || response.status > 299) continue;
+    ManifestRead read = read_manifest(response.body);
+    if (!read.is_json) return Error{url + ": " + read.error};
+    if (!read.manifest) {
+      remembered = url + ": " + read.error;
+      continue;
+    }
+    manifest = std::move(read.manifest);
+    remembered.reset();
+    break;
+  }
+  if (remembered) return Error{*remembered};
+  if (!manifest) return Error{"no endpoint answered with a manifest"};
+
+  // The installer is looked for before the versions are compared: a manifest without this platform
+  // fails the check even when it offers nothing newer.
+  auto installer = installer_for(*manifest, settings.platform_keys);
+  if (!installer) {
+    std::string keys;
+    for (const std::string& k : settings.platform_keys) keys += (keys.empty() ? "" : ", ") + k;
+    return Error{"the manifest has no installer for this platform (" + keys + ")"};
+  }
+  if (compare(manifest->version, settings.current) != std::strong_ordering::greater) return std::optional<Update>();
+  Update update;
+  update.current_version = settings.current.text();
+  update.version = manifest->version.text();
+  update.date = manifest->pub_date;
+  update.body = manifest->notes;
+  update.raw_json = std::move(manifest->raw);
+  update.installer = std::move(*installer);
+  return std::optional<Update>(std::move(update));
+}
+
+std::optional<std::string> download_and_install(const Update& update, std::string_view pubkey,
+                                                const std::filesystem::path& program, const Fetch& fetch) {
+  auto answer = fetch({update.installer.url, "application/octet-stream"});
+  if (!answer.ok()) return update.installer.url + ": " + answer.error();
+  const HttpResponse& response = answer.value();
+  if (response.status < 200 || response.status > 299)
+    return update.installer.url + ": the server answered " + std::to_string(response.status);
+  std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(response.body.data()),
+                                      response.body.size());
+  if (auto refused = verify_signature(pubkey, update.installer.signature, bytes)) return *refused;
+  auto program_bytes = program_from_download(bytes);
+  if (!program_bytes.ok()) return program_bytes.error();
+  return replace_program(program, program_bytes.value());
+}
+
+}  // namespace korvanta::updater
