@@ -1,6 +1,8 @@
 import type { Prompt } from "../../bridge/records";
+import { WindowedList } from "../lists";
 import { PromptButton } from "./PromptButton";
-import { formatCreatedDate } from "./promptLists";
+import { formatLocaleDate } from "../format";
+import { promptKey, promptRowHeight } from "./rows";
 
 export interface HistoryViewProps {
   prompts: readonly Prompt[];
@@ -10,22 +12,26 @@ export interface HistoryViewProps {
 /** Every prompt, newest created first, with its creation date. */
 export function HistoryView({ prompts, onOpenPrompt }: HistoryViewProps) {
   return (
-    <div className="qx-ws qx-scrollpane">
+    <div className="qx-ws">
       <h2 className="qx-label qx-ws-heading">History</h2>
       {prompts.length === 0 ? (
         <p className="qx-ws-empty">Nothing compiled yet.</p>
       ) : (
-        <div className="qx-ws-rows">
-          {prompts.map((p) => (
+        <WindowedList
+          className="qx-scrollpane qx-ws-fill"
+          aria-label="History"
+          items={prompts}
+          itemKey={promptKey}
+          rowHeight={promptRowHeight}
+          renderRow={(p) => (
             <PromptButton
-              key={p.id}
               prompt={p}
               className="qx-ws-history-row"
-              aside={formatCreatedDate(p.created_at)}
+              aside={formatLocaleDate(p.created_at)}
               onOpen={onOpenPrompt}
             />
-          ))}
-        </div>
+          )}
+        />
       )}
     </div>
   );

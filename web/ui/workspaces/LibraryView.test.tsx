@@ -6,9 +6,15 @@ import { createFakeStore } from "../testing/fakeStore";
 import { HistoryView } from "./HistoryView";
 import { addPrompt, addTemplate, listedPrompts } from "./libraryFixture";
 import { LibraryView } from "./LibraryView";
-import { formatCreatedDate } from "./promptLists";
+import { formatLocaleDate } from "../format";
 
 afterEach(cleanup);
+
+// jsdom has no layout: the pane's scroll position is set by hand, then the scroll event is sent.
+function scrollPane(pane: HTMLElement, top: number) {
+  Object.defineProperty(pane, "scrollTop", { configurable: true, writable: true, value: top });
+  fireEvent.scroll(pane);
+}
 
 const note =
   "Not built yet — no dedicated storage exists for these resource types. Flagging honestly rather than faking empty sections.";
@@ -48,19 +54,22 @@ describe("LibraryView", () => {
 });
 
 describe("HistoryView", () => {
-  it("lists every prompt, newest first, with its creation date, and opens one", async () => {
+  it("draws only the rows on screen of 10,000, newest first with dates; scrolling reaches the oldest", async () => {
     const store = createFakeStore();
-    for (let i = 0; i < 30; i++) addPrompt(store, i === 0 ? "" : `P${i}`);
+    for (let i = 0; i < 10000; i++) addPrompt(store, i === 0 ? "" : `P${i}`);
     const prompts = await listedPrompts(store);
     const opened: Prompt[] = [];
     render(<HistoryView prompts={prompts} onOpenPrompt={(p) => opened.push(p)} />);
-    const rows = screen.getAllByRole("button");
-    expect(rows).toHaveLength(30);
-    expect(rows[0].querySelector(".qx-ws-prompt-title")?.textContent).toBe("P29");
-    expect(rows[29].querySelector(".qx-ws-prompt-title")?.textContent).toBe("Untitled prompt");
-    expect(rows[0].querySelector(".qx-ws-prompt-aside")?.textContent).toBe(formatCreatedDate(prompts[0].created_at));
-    fireEvent.click(rows[5]);
-    expect(opened).toEqual([prompts[5]]);
+    const titles = () => [...document.querySelectorAll(".qx-ws-prompt-title")].map((e) => e.textContent);
+    expect(titles().length).toBeLessThan(40);
+    expect(titles()[0]).toBe("P9999");
+    const first = screen.getAllByRole("button")[0];
+    expect(first.querySelector(".qx-ws-prompt-aside")?.textContent).toBe(formatLocaleDate(prompts[0].created_at));
+
+    scrollPane(screen.getByLabelText("History"), 10000 * 40);
+    expect(titles().at(-1)).toBe("Untitled prompt");
+    fireEvent.click(screen.getByText("Untitled prompt"));
+    expect(opened).toEqual([prompts[9999]]);
   });
 
   it("shows Nothing compiled yet. with no prompt", () => {

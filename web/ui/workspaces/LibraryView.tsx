@@ -1,7 +1,9 @@
 import { useMemo } from "react";
 import type { Prompt, Template } from "../../bridge/records";
+import { WindowedList } from "../lists";
 import { PromptButton } from "./PromptButton";
 import { favouritePrompts, shortLabel } from "./promptLists";
+import { paneStyle, promptKey, promptRowHeight } from "./rows";
 
 export const libraryTemplateTitles = 12;
 
@@ -19,23 +21,27 @@ export interface LibraryViewProps {
 export function LibraryView({ prompts, templates, onOpenPrompt }: LibraryViewProps) {
   const favourites = useMemo(() => favouritePrompts(prompts), [prompts]);
   return (
-    <div className="qx-ws qx-scrollpane">
+    <div className="qx-ws">
       <h2 className="qx-label qx-ws-heading">Library</h2>
       <div className="qx-label">{`Saved prompts (${favourites.length})`}</div>
       {favourites.length === 0 ? (
         <p className="qx-ws-empty">Favorite a prompt to see it here.</p>
       ) : (
-        <div className="qx-ws-rows">
-          {favourites.map((p) => (
-            <PromptButton key={p.id} prompt={p} onOpen={onOpenPrompt} />
-          ))}
-        </div>
+        <WindowedList
+          className="qx-scrollpane"
+          style={paneStyle(favourites.length, promptRowHeight)}
+          aria-label="Saved prompts"
+          items={favourites}
+          itemKey={promptKey}
+          rowHeight={promptRowHeight}
+          renderRow={(p) => <PromptButton prompt={p} onOpen={onOpenPrompt} />}
+        />
       )}
       <div className="qx-label">{`Templates (${templates.length})`}</div>
       {templates.length === 0 ? (
         <p className="qx-ws-empty">None saved yet — see the Templates workspace.</p>
       ) : (
-        <div className="qx-ws-grid qx-ws-title-grid">
+        <div className="qx-ws-title-grid">
           {templates.slice(0, libraryTemplateTitles).map((t) => (
             <div key={t.id} className="qx-ws-title-box" title={String(t.title)}>
               {shortLabel(String(t.title))}

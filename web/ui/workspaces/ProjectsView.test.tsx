@@ -204,6 +204,24 @@ describe("ProjectsView detail", () => {
   });
 });
 
+describe("ProjectsView at 10,000 prompts", () => {
+  it("offers every unassigned prompt, drawing only those on screen", async () => {
+    addProject(store, "Site");
+    for (let i = 0; i < 10000; i++) addPrompt(store, `P${i}`);
+    await mount();
+    fireEvent.click(button("Site"));
+    const drawn = offered();
+    expect(drawn.length).toBeLessThan(40);
+    expect(drawn[0]).toBe("+ P9999");
+    const pane = screen.getByLabelText("Add an unassigned prompt", { selector: "div" });
+    Object.defineProperty(pane, "scrollTop", { configurable: true, writable: true, value: 10000 * 40 });
+    fireEvent.scroll(pane);
+    fireEvent.click(button("+ P0"));
+    await waitFor(() => expect(screen.queryByRole("button", { name: "+ P0" })).toBeNull());
+    screen.getByText("1 prompt");
+  });
+});
+
 describe("ProjectsView delete confirmation", () => {
   const question = 'Delete the project "Site"? Its prompts stay in your library, without a project.';
   it.each([

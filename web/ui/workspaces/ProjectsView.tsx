@@ -1,9 +1,11 @@
-import { memo, useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { memo, useCallback, useEffect, useMemo, useState } from "react";
 import type { BackendClient } from "../../bridge/backendClient";
 import type { Project, Prompt } from "../../bridge/records";
+import { useStableCallback, WindowedGrid, WindowedList } from "../lists";
 import { deleteAllowed, projectDeleteQuestion, type DeleteConfirmation } from "./confirmDelete";
 import { PromptButton } from "./PromptButton";
 import { countByProject, promptCountLabel, promptTitle, shortLabel, splitForProject } from "./promptLists";
+import { cardGap, paneStyle, projectCardRow, promptKey, promptRowHeight } from "./rows";
 import { useLatestRead } from "./useLatestRead";
 
 export interface ProjectsViewProps extends DeleteConfirmation {
@@ -36,33 +38,24 @@ export function ProjectsView(props: ProjectsViewProps) {
     );
   };
 
-  // Reads the latest props through a ref so the memoised cards keep one handler.
-  const latest = useRef({ props, selectedId });
-  latest.current = { props, selectedId };
-  const remove = useCallback(
-    (project: Project) => {
-      if (!deleteAllowed(latest.current.props, projectDeleteQuestion(String(project.name)))) return;
-      client.deleteProject(project.id).then(
-        () => {
-          setSelectedId((id) => (id === project.id ? null : id));
-          void read();
-          latest.current.props.onPromptsChanged();
-        },
-        () => undefined,
-      );
-    },
-    [client, read],
-  );
-
-  const setProject = useCallback(
-    (prompt: Prompt, projectId: string | null) => {
-      client.setPromptProject(prompt.id, projectId).then(
-        () => onPromptsChanged(),
-        () => undefined,
-      );
-    },
-    [client, onPromptsChanged],
-  );
+  // Stable handlers, so a memoised card or row draws again only when its own record changes.
+  const remove = useStableCallback((project: Project) => {
+    if (!deleteAllowed(props, projectDeleteQuestion(String(project.name)))) return;
+    client.deleteProject(project.id).then(
+      () => {
+        setSelectedId((id) => (id === project.id ? null : id));
+        void read();
+        onPromptsChanged();
+      },
+      () => undefined,
+    );
+  });
+  const setProject = useStableCallback((prompt: Prompt, projectId: string | null) => {
+    client.setPromptProject(prompt.id, projectId).then(
+      () => onPromptsChanged(),
+      () => undefined,
+    );
+  });
 
   if (selected) {
     return (
@@ -78,7 +71,7 @@ export function ProjectsView(props: ProjectsViewProps) {
   }
 
   return (
-    <div className="qx-ws qx-scrollpane">
+    <div className="qx-ws">
       <h2 className="qx-label qx-ws-heading">Projects</h2>
       <div className="qx-ws-create">
         <input
@@ -100,17 +93,18 @@ export function ProjectsView(props: ProjectsViewProps) {
       ) : (
         projects.length === 0 && <p className="qx-ws-empty">No projects yet — create one to start grouping prompts.</p>
       )}
-      <div className="qx-ws-grid qx-ws-project-grid">
-        {projects.map((p) => (
-          <ProjectCard
-            key={p.id}
-            project={p}
-            count={counts.get(p.id) ?? 0}
-            onSelect={setSelectedId}
-            onDelete={remove}
-          />
-        ))}
-      </div>
+      <WindowedGrid
+        className="qx-scrollpane qx-ws-fill"
+        aria-label="Projects"
+        items={projects}
+        itemKey={(p) => p.id}
+        minColumnWidth={220}
+        rowHeight={projectCardRow}
+        gap={cardGap}
+        renderCell={(p) => (
+          <ProjectCard project={p} count={counts.get(p.id) ?? 0} onSelect={setSelectedId} onDelete={remove} />
+        )}
+      />
     </div>
   );
 }
@@ -125,7 +119,7 @@ interface ProjectCardProps {
 const ProjectCard = memo(function ProjectCard({ project, count, onSelect, onDelete }: ProjectCardProps) {
   const name = String(project.name);
   return (
-    <div className="qx-ws-card">
+    <div className="qx-ws-card qx-ws-project-card">
       <button type="button" className="qx-ws-card-title" title={name} onClick={() => onSelect(project.id)}>
         {shortLabel(name)}
       </button>
@@ -154,7 +148,7 @@ function ProjectDetail({ project, prompts, onBack, onOpenPrompt, onSetProject, o
   const assign = useCallback((p: Prompt) => onSetProject(p, project.id), [onSetProject, project.id]);
   const unassign = useCallback((p: Prompt) => onSetProject(p, null), [onSetProject]);
   return (
-    <div className="qx-ws qx-scrollpane">
+    <div className="qx-ws">
       <div className="qx-ws-actions">
         <button type="button" onClick={onBack}>
           ← All Projects
@@ -171,20 +165,28 @@ function ProjectDetail({ project, prompts, onBack, onOpenPrompt, onSetProject, o
       {inProject.length === 0 ? (
         <p className="qx-ws-empty">No prompts assigned yet.</p>
       ) : (
-        <div className="qx-ws-rows">
-          {inProject.map((p) => (
-            <ProjectPromptRow key={p.id} prompt={p} onOpen={onOpenPrompt} onRemove={unassign} />
-          ))}
-        </div>
+        <WindowedList
+          className="qx-scrollpane"
+          style={paneStyle(inProject.length, promptRowHeight)}
+          aria-label="Prompts in this project"
+          items={inProject}
+          itemKey={promptKey}
+          rowHeight={promptRowHeight}
+          renderRow={(p) => <ProjectPromptRow prompt={p} onOpen={onOpenPrompt} onRemove={unassign} />}
+        />
       )}
       {unassigned.length > 0 && (
         <>
           <div className="qx-label">Add an unassigned prompt</div>
-          <div className="qx-ws-rows">
-            {unassigned.map((p) => (
-              <PromptButton key={p.id} prompt={p} prefix="+ " onOpen={assign} />
-            ))}
-          </div>
+          <WindowedList
+            className="qx-scrollpane"
+            style={paneStyle(unassigned.length, promptRowHeight)}
+            aria-label="Add an unassigned prompt"
+            items={unassigned}
+            itemKey={promptKey}
+            rowHeight={promptRowHeight}
+            renderRow={(p) => <PromptButton prompt={p} prefix="+ " onOpen={assign} />}
+          />
         </>
       )}
     </div>

@@ -210,6 +210,39 @@ describe("TemplatesView", () => {
   });
 });
 
+describe("TemplatesView at 1,000 templates", () => {
+  it("draws only the cards on screen; a search narrows the grid and every card is reachable by scrolling", async () => {
+    for (let i = 0; i < 1000; i++) addTemplate(store, `Template ${i}`, { category: i % 2 ? "coding" : "writing" });
+    await mount();
+    const drawn = cardTitles();
+    expect(drawn.length).toBeGreaterThan(0);
+    expect(drawn.length).toBeLessThan(60);
+    expect(drawn[0]).toBe("Template 999");
+    const kept = screen.getByTitle("Template 998").closest(".qx-ws-card");
+
+    // A favourite re-reads the list; the other cards keep their elements.
+    fireEvent.click(card("Template 999").getByRole("button", { name: "☆ Favorite" }));
+    await card("Template 999").findByRole("button", { name: "★ Favorited" });
+    expect(screen.getByTitle("Template 998").closest(".qx-ws-card")).toBe(kept);
+
+    const grid = screen.getByRole("grid", { name: "Templates" });
+    Object.defineProperty(grid, "scrollTop", { configurable: true, writable: true, value: 1000 * 188 });
+    fireEvent.scroll(grid);
+    expect(cardTitles()).toContain("Template 0");
+
+    search("template 12");
+    choose("writing");
+    expect(cardTitles()).toEqual([
+      "Template 128",
+      "Template 126",
+      "Template 124",
+      "Template 122",
+      "Template 120",
+      "Template 12",
+    ]);
+  });
+});
+
 /** Templates and Library sharing AppRoot's template list, as AppRoot hosts them (one at a time). */
 function TwoWorkspaces({ client, workspace }: { client: BackendClient; workspace: "templates" | "library" }) {
   const [templates, setTemplates] = useState<Template[]>([]);

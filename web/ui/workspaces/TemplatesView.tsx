@@ -1,8 +1,10 @@
-import { memo, useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { memo, useCallback, useEffect, useMemo, useState } from "react";
 import type { BackendClient } from "../../bridge/backendClient";
 import type { Template } from "../../bridge/records";
+import { useStableCallback, WindowedGrid } from "../lists";
 import { deleteAllowed, templateDeleteQuestion, type DeleteConfirmation } from "./confirmDelete";
 import { shortLabel } from "./promptLists";
+import { cardGap, templateCardRow } from "./rows";
 import { allCategories, bodyPreview, filterTemplates, templateCategories } from "./templateFilter";
 import { useLatestRead } from "./useLatestRead";
 
@@ -24,28 +26,22 @@ export function TemplatesView(props: TemplatesViewProps) {
 
   useEffect(() => void read(), [read, templatesRefreshKey]);
 
-  const latest = useRef(props);
-  latest.current = props;
-  const changed = useCallback(() => {
+  // Stable handlers, so a memoised card draws again only when its own record changes.
+  const changed = () => {
     void read();
-    latest.current.onTemplatesChanged();
-  }, [read]);
-  const toggleFavourite = useCallback(
-    (t: Template) => {
-      client.setTemplateFavorite(t.id, !(t.is_favorite === true)).then(changed, () => undefined);
-    },
-    [client, changed],
-  );
-  const remove = useCallback(
-    (t: Template) => {
-      if (!deleteAllowed(latest.current, templateDeleteQuestion(String(t.title)))) return;
-      client.deleteTemplate(t.id).then(changed, () => undefined);
-    },
-    [client, changed],
-  );
+    props.onTemplatesChanged();
+  };
+  const toggleFavourite = useStableCallback((t: Template) => {
+    client.setTemplateFavorite(t.id, !(t.is_favorite === true)).then(changed, () => undefined);
+  });
+  const remove = useStableCallback((t: Template) => {
+    if (!deleteAllowed(props, templateDeleteQuestion(String(t.title)))) return;
+    client.deleteTemplate(t.id).then(changed, () => undefined);
+  });
+  const use = useStableCallback((body: string) => onUseTemplate(body));
 
   return (
-    <div className="qx-ws qx-scrollpane">
+    <div className="qx-ws">
       <h2 className="qx-label qx-ws-heading">Templates</h2>
       <div className="qx-ws-create">
         <input
@@ -73,17 +69,18 @@ export function TemplatesView(props: TemplatesViewProps) {
           </p>
         )
       )}
-      <div className="qx-ws-grid qx-ws-template-grid">
-        {shown.map((t) => (
-          <TemplateCard
-            key={t.id}
-            template={t}
-            onUse={onUseTemplate}
-            onToggleFavourite={toggleFavourite}
-            onDelete={remove}
-          />
-        ))}
-      </div>
+      <WindowedGrid
+        className="qx-scrollpane qx-ws-fill"
+        aria-label="Templates"
+        items={shown}
+        itemKey={(t) => t.id}
+        minColumnWidth={240}
+        rowHeight={templateCardRow}
+        gap={cardGap}
+        renderCell={(t) => (
+          <TemplateCard template={t} onUse={use} onToggleFavourite={toggleFavourite} onDelete={remove} />
+        )}
+      />
     </div>
   );
 }

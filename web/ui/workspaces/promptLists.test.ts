@@ -1,14 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { Prompt } from "../../bridge/records";
-import {
-  countByProject,
-  formatCreatedDate,
-  homeFigures,
-  promptCountLabel,
-  promptTitle,
-  shortLabel,
-  splitForProject,
-} from "./promptLists";
+import { countByProject, homeFigures, promptCountLabel, promptTitle, shortLabel, splitForProject } from "./promptLists";
 
 let seq = 0;
 function prompt(extra: Partial<Prompt> = {}): Prompt {
@@ -95,15 +87,5 @@ describe("projects", () => {
   it("splits the list for one project; another project's prompt is not offered", () => {
     expect(splitForProject(list, "a")).toEqual({ inProject: [a1, a2], unassigned: [none, blank] });
     expect(splitForProject(list, "c")).toEqual({ inProject: [], unassigned: [none, blank] });
-  });
-});
-
-describe("formatCreatedDate", () => {
-  it("shows the date in the user's locale", () => {
-    const stamp = "2025-03-01T09:00:00.123+00:00";
-    expect(formatCreatedDate(stamp)).toBe(new Intl.DateTimeFormat(undefined).format(new Date(stamp)));
-  });
-  it("shows a stamp that does not parse as it is", () => {
-    expect(formatCreatedDate("yesterday")).toBe("yesterday");
   });
 });

@@ -1,4 +1,4 @@
-// What the workspace views compute from the prompt list: labels, figures, the project split and dates.
+// What the workspace views compute from the prompt list: labels, figures and the project split.
 // Pure, so they test without rendering; each runs once per list change, never per row.
 
 import type { Prompt } from "../../bridge/records";
@@ -70,13 +70,4 @@ export function splitForProject(
     else if (!hasProject(p)) unassigned.push(p);
   }
   return { inProject, unassigned };
-}
-
-// Made once: building a date formatter per row costs more than drawing the row.
-const dateFormat = new Intl.DateTimeFormat(undefined);
-
-/** The creation date in the user's locale's default date format; a stamp that does not parse shows as it is. */
-export function formatCreatedDate(createdAt: string): string {
-  const date = new Date(createdAt);
-  return Number.isNaN(date.getTime()) ? String(createdAt) : dateFormat.format(date);
 }
