@@ -47,8 +47,9 @@ export const frames = (app) =>
 
 // ---- The store behind the window ----
 export const dbFile = (home) => path.join(home.data, "com.quorvel.app", "quorvel.sqlite3");
+// Waits out a write the application is committing at that moment instead of failing with "locked".
 export const sql = (home, query) =>
-  execFileSync("sqlite3", [dbFile(home), query], { encoding: "utf8" }).replace(/\n$/, "");
+  execFileSync("sqlite3", ["-cmd", ".timeout 5000", dbFile(home), query], { encoding: "utf8" }).replace(/\n$/, "");
 export const setting = (home, key) => sql(home, `SELECT value FROM settings WHERE key = ${sqlText(key)}`);
 export const sqlText = (text) => `'${String(text).replaceAll("'", "''")}'`;
 
