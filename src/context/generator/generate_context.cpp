@@ -4,6 +4,7 @@
 //
 // usage: generate_context --app FILE --capability FILE --icon PNG --out FILE
 //                         (--dist DIR | --placeholder) [--updater-endpoint URL] [--updater-pubkey KEY]
+//                         [--version VERSION]
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     app["plugins"]["updater"]["endpoints"] = nlohmann::json::array({args["--updater-endpoint"]});
   if (args.count("--updater-pubkey") && !args["--updater-pubkey"].empty())
     app["plugins"]["updater"]["pubkey"] = args["--updater-pubkey"];
+  if (args.count("--version") && !args["--version"].empty()) app["product"]["version"] = args["--version"];
   std::string app_text = app.dump();
   std::string capability_text = capability.dump();
   try {
