@@ -2,7 +2,7 @@
 // binary with automation allowed, and drives the window. One App per scenario, each with its own fresh
 // XDG folders.
 import { spawn } from "node:child_process";
-import { mkdtempSync, mkdirSync, writeFileSync } from "node:fs";
+import { mkdtempSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -66,7 +66,9 @@ export class WebDriverError extends Error {
 }
 
 export class App {
-  static async launch({ home, env = xdgEnv(home) }) {
+  // `onSessionRequest` runs just before the driver is asked to start the binary (a benchmark's clock);
+  // with `waitLoaded: false` the call returns as soon as the session is there, before the page has loaded.
+  static async launch({ home, env = xdgEnv(home), onSessionRequest, waitLoaded = true }) {
     const port = await freePort();
     const driver = spawn("WebKitWebDriver", [`--port=${port}`], { env, stdio: ["ignore", "ignore", "pipe"] });
     let driverLog = "";
@@ -74,6 +76,7 @@ export class App {
     const app = new App(`http://127.0.0.1:${port}`, driver, () => driverLog);
     try {
       await app.#waitReady();
+      onSessionRequest?.();
       const session = await app.#send("POST", "/session", {
         capabilities: {
           alwaysMatch: {
@@ -83,6 +86,7 @@ export class App {
         },
       });
       app.sessionId = session.sessionId;
+      if (!waitLoaded) return app;
       await app.waitFor(async () => (await app.url()).startsWith("korvanta://"), "the page to load");
       await app.waitFor(() => app.execute("return document.readyState === 'complete'"), "the page to finish");
     } catch (e) {
@@ -167,6 +171,28 @@ export class App {
     return this.cmd("POST", `/element/${element}/click`, {});
   }
 
+  // Presses and releases each key in turn through the window's own input (WebDriver key actions), into
+  // whatever has focus. Keys are characters or WebDriver key codes such as "\uE003" (Backspace).
+  pressKeys(...keys) {
+    return this.cmd("POST", "/actions", {
+      actions: [
+        {
+          type: "key",
+          id: "keyboard",
+          actions: keys.flatMap((value) => [
+            { type: "keyDown", value },
+            { type: "keyUp", value },
+          ]),
+        },
+      ],
+    });
+  }
+
+  // Process ids of the driver's descendants (the application and its web processes) with their names.
+  descendants() {
+    return processTree(this.driver.pid);
+  }
+
   async screenshot(name) {
     mkdirSync(screenshotDir, { recursive: true });
     const png = await this.cmd("GET", "/screenshot");
@@ -197,6 +223,36 @@ export class App {
       if (this.driver.exitCode === null) this.driver.kill("SIGKILL");
     }
   }
+}
+
+// Every descendant of `root` as { pid, name, rssKiB } from /proc (Linux).
+export function processTree(root) {
+  const parentOf = new Map();
+  for (const entry of readdirSync("/proc")) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, "utf8");
+      // The name sits in parentheses and may hold spaces; the parent id is the second field after it.
+      const close = stat.lastIndexOf(")");
+      const fields = stat.slice(close + 2).split(" ");
+      parentOf.set(Number(entry), { ppid: Number(fields[1]), name: stat.slice(stat.indexOf("(") + 1, close) });
+    } catch {}
+  }
+  const out = [];
+  const inTree = (pid) => {
+    for (let p = pid, hops = 0; p > 1 && hops < 64; p = parentOf.get(p)?.ppid ?? 0, hops++) if (p === root) return true;
+    return false;
+  };
+  for (const [pid, { name }] of parentOf) {
+    if (pid === root || !inTree(pid)) continue;
+    let rssKiB = 0;
+    try {
+      const m = /VmRSS:\s+(\d+) kB/.exec(readFileSync(`/proc/${pid}/status`, "utf8"));
+      rssKiB = m ? Number(m[1]) : 0;
+    } catch {}
+    out.push({ pid, name, rssKiB });
+  }
+  return out;
 }
 
 // Runs a scenario with a fresh application; keeps a screenshot of its end under build/e2e/.

@@ -1,0 +1,128 @@
+// The real-window benchmark: the application under Xvfb, driven by WebKitWebDriver, on seeded libraries of
+// 10, 1,000 and 10,000 prompts. Each run starts the binary on a fresh copy of a library and measures start
+// to the sidebar listed and painted, then every entry of measures.mjs, then the web processes' memory.
+// Sizes take turns within each round, so a machine that slows down mid-way slows every size alike.
+// usage (from bench/window/run):  node run.mjs --build DIR [--runs N] [--sizes 10,1000,10000]
+import { execFileSync } from "node:child_process";
+import { copyFileSync, existsSync, mkdirSync, renameSync, rmSync } from "node:fs";
+import path from "node:path";
+import { App, freshHome, root, xdgEnv } from "../../tests/e2e/lib/webdriver.mjs";
+import { measures, sidebarRow } from "./measures.mjs";
+import { allowLongScripts, pollUntil, settledPaintTime } from "./page.mjs";
+
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+  const i = args.indexOf(`--${name}`);
+  return i >= 0 ? args[i + 1] : fallback;
+};
+const build = path.resolve(option("build", path.join(root, "build")));
+const runs = Number(option("runs", "3"));
+const sizes = option("sizes", "10,1000,10000").split(",").map(Number);
+// Bump when the seeded libraries change, so cached copies are made again.
+const libraryVersion = 1;
+
+function library(size) {
+  const dir = path.join(build, "bench", "window");
+  const file = path.join(dir, `library-${size}-v${libraryVersion}.sqlite3`);
+  if (existsSync(file)) return file;
+  mkdirSync(dir, { recursive: true });
+  const partial = `${file}.part`;
+  rmSync(partial, { force: true });
+  console.error(`seeding the ${size}-prompt library (once; kept as ${path.relative(root, file)})`);
+  execFileSync(
+    "npx",
+    [
+      "vite-node",
+      "../bench/window/seed.ts",
+      "--",
+      path.join(build, "tools", "korvanta-store", "korvanta-store"),
+      partial,
+      String(size),
+    ],
+    { cwd: path.join(root, "web"), stdio: "inherit" },
+  );
+  renameSync(partial, file);
+  return file;
+}
+
+const median = (values) => {
+  const s = [...values].sort((a, b) => a - b);
+  const m = Math.floor(s.length / 2);
+  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
+};
+
+// Letters to type that do not repeat in step: each call gives the next.
+function lettersFrom(seed) {
+  const alphabet = "etaoinshrdlucmfwypvbgkqjxz";
+  let i = seed;
+  return () => alphabet[(i += 7) % alphabet.length];
+}
+
+async function oneRun(size, round) {
+  const home = freshHome(`window-${size}`);
+  const storeDir = path.join(home.data, "com.quorvel.app");
+  mkdirSync(storeDir, { recursive: true });
+  copyFileSync(library(size), path.join(storeDir, "quorvel.sqlite3"));
+  const figures = {};
+  let t0 = 0;
+  const app = await App.launch({
+    home,
+    env: xdgEnv(home),
+    waitLoaded: false,
+    onSessionRequest: () => (t0 = Date.now()),
+  });
+  try {
+    await allowLongScripts(app);
+    await pollUntil(app, `location.protocol === "korvanta:" && document.querySelector(${JSON.stringify(sidebarRow)})`);
+    figures["start to listed and painted"] = [(await settledPaintTime(app)) - t0];
+    const ctx = { app, size, round, letter: lettersFrom(round * 13 + size) };
+    for (const m of measures) figures[m.name] = await m.run(ctx);
+    const web = app.descendants().filter((p) => p.name.startsWith("WebKitWebProces"));
+    figures["web process memory after 50 actions"] = [web.reduce((sum, p) => sum + p.rssKiB, 0) / 1024];
+  } finally {
+    await app.quit();
+    rmSync(home.base, { recursive: true, force: true });
+  }
+  return figures;
+}
+
+const units = { "start to listed and painted": "ms", "web process memory after 50 actions": "MiB" };
+const aims = { "start to listed and painted": 1.5, "web process memory after 50 actions": 1.5 };
+for (const m of measures) {
+  units[m.name] = m.unit;
+  aims[m.name] = m.aim;
+}
+
+for (const size of sizes) library(size);
+// results[name][size] = the median of each run
+const results = {};
+for (let round = 0; round < runs; round++) {
+  for (const size of sizes) {
+    const figures = await oneRun(size, round);
+    const line = [];
+    for (const [name, samples] of Object.entries(figures)) {
+      ((results[name] ??= {})[size] ??= []).push(median(samples));
+      line.push(`${name} ${median(samples).toFixed(1)}`);
+    }
+    console.error(`run ${round + 1}/${runs}, ${size} prompts: ${line.join(", ")}`);
+  }
+}
+
+const base = sizes[0];
+const header = ["what", ...sizes.map((s) => `${s} prompts`), ...sizes.slice(1).map((s) => `${s} / ${base}`), "aim"];
+console.log(`\nReal window, medians of ${runs} runs (each run's own median of its samples):\n`);
+console.log(`| ${header.join(" | ")} |`);
+console.log(`|${header.map(() => "---").join("|")}|`);
+let met = true;
+for (const [name, bySize] of Object.entries(results)) {
+  const med = sizes.map((s) => median(bySize[s]));
+  const ratios = med.slice(1).map((v) => v / med[0]);
+  const worst = Math.max(...ratios);
+  if (aims[name] !== undefined && worst > aims[name]) met = false;
+  console.log(
+    `| ${name} | ${med.map((v) => `${v.toFixed(1)} ${units[name]}`).join(" | ")} | ${ratios
+      .map((r) => `${r.toFixed(2)}x`)
+      .join(" | ")} | ≤${aims[name]}x |`,
+  );
+}
+console.log(met ? "\nevery aim met" : "\nsome aims not met");
