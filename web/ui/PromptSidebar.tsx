@@ -1,8 +1,8 @@
-import { useMemo, useRef, useState } from "react";
+import { memo, useMemo, useRef, useState } from "react";
 import type { BackendClient } from "../bridge/backendClient";
 import type { Prompt } from "../bridge/records";
-import { CollapsibleGroup } from "./CollapsibleGroup";
 import { formatCreated } from "./format";
+import { lowered, useStableCallback, WindowedList } from "./lists";
 
 export { formatCreated };
 
@@ -24,13 +24,11 @@ export interface PromptSidebarProps {
 /** Prompts whose title or raw input holds the trimmed search text, case-insensitively. */
 export function filterPrompts(prompts: readonly Prompt[], search: string, hidden: ReadonlySet<string>): Prompt[] {
   const query = search.trim().toLowerCase();
-  return prompts.filter(
-    (p) =>
-      !hidden.has(p.id) &&
-      (query === "" ||
-        String(p.title).toLowerCase().includes(query) ||
-        String(p.raw_input).toLowerCase().includes(query)),
-  );
+  return prompts.filter((p) => !hidden.has(p.id) && matches(p, query));
+}
+
+function matches(p: Prompt, query: string): boolean {
+  return query === "" || lowered(p, "title").includes(query) || lowered(p, "raw_input").includes(query);
 }
 
 interface PendingDelete {
@@ -38,44 +36,90 @@ interface PendingDelete {
   timer: ReturnType<typeof setTimeout>;
 }
 
+type SidebarEntry = { kind: "favorites"; count: number } | { kind: "row"; where: "fav" | "all"; prompt: Prompt };
+
+/** Row height before the first row is measured (px): a title line, a date line and the padding. */
+const estimatedRowHeight = 50;
+
 export function PromptSidebar(props: PromptSidebarProps) {
   const [search, setSearch] = useState("");
   const [pending, setPending] = useState<PendingDelete[]>([]);
+  const [favouritesOpen, setFavouritesOpen] = useState(true);
   const hidden = useMemo(() => new Set(pending.map((d) => d.prompt.id)), [pending]);
-  const shown = useMemo(() => filterPrompts(props.prompts, search, hidden), [props.prompts, search, hidden]);
-  const favourites = shown.filter((p) => p.is_favorite === true);
-  const anyLeft = props.prompts.some((p) => !hidden.has(p.id));
+  // Rows compare records by identity; the owner of the list keeps unchanged records identical across
+  // re-reads (reconcileRecords), so only changed rows draw again.
+  const prompts = props.prompts;
 
-  const handOver = (prompt: Prompt) => {
+  // A longer query keeps only prompts the shorter one kept, so typing filters the last answer.
+  const lastFilter = useRef<{
+    prompts: readonly Prompt[];
+    hidden: ReadonlySet<string>;
+    query: string;
+    shown: Prompt[];
+  } | null>(null);
+  const shown = useMemo(() => {
+    const query = search.trim().toLowerCase();
+    const last = lastFilter.current;
+    const narrowing = last && last.prompts === prompts && last.hidden === hidden && query.includes(last.query);
+    const result = narrowing
+      ? last.query === query
+        ? last.shown
+        : last.shown.filter((p) => matches(p, query))
+      : filterPrompts(prompts, search, hidden);
+    lastFilter.current = { prompts, hidden, query, shown: result };
+    return result;
+  }, [prompts, search, hidden]);
+  const favourites = useMemo(() => shown.filter((p) => p.is_favorite === true), [shown]);
+  const anyLeft = useMemo(() => prompts.some((p) => !hidden.has(p.id)), [prompts, hidden]);
+
+  const entries = useMemo(() => {
+    const list: SidebarEntry[] = [];
+    if (favourites.length > 0) {
+      list.push({ kind: "favorites", count: favourites.length });
+      if (favouritesOpen) for (const prompt of favourites) list.push({ kind: "row", where: "fav", prompt });
+    }
+    for (const prompt of shown) list.push({ kind: "row", where: "all", prompt });
+    return list;
+  }, [favourites, favouritesOpen, shown]);
+
+  // Rows get callbacks that never change, so a parent's new closures redraw no row.
+  const { client } = props;
+  const openPrompt = useStableCallback((p: Prompt) => props.onOpenPrompt(p));
+  const changed = useStableCallback(() => props.onPromptsChanged());
+  const confirm = useStableCallback((m: string) => (props.confirm ?? ((q) => window.confirm(q)))(m));
+
+  const handOver = useStableCallback((prompt: Prompt) => {
     // The timer belongs to the deletion, not to this sidebar: it still runs when the sidebar goes.
     const timer = setTimeout(() => {
       setPending((list) => list.filter((d) => d.timer !== timer));
-      props.client
+      client
         .deletePrompt(prompt.id)
         .catch(() => undefined)
-        .then(() => props.onPromptsChanged());
+        .then(() => changed());
     }, undoDelayMs);
     setPending((list) => [...list, { prompt, timer }]);
-  };
+  });
 
   const undo = (entry: PendingDelete) => {
     clearTimeout(entry.timer);
     setPending((list) => list.filter((d) => d !== entry));
   };
 
-  const row = (p: Prompt, where: string) => (
-    <PromptRow
-      key={`${where}-${p.id}`}
-      prompt={p}
-      active={p.id === props.activePromptId}
-      client={props.client}
-      onOpen={() => props.onOpenPrompt(p)}
-      onChanged={props.onPromptsChanged}
-      onOpenPrompt={props.onOpenPrompt}
-      onDelete={() => handOver(p)}
-      confirm={props.confirm ?? ((m) => window.confirm(m))}
-    />
-  );
+  const renderEntry = (entry: SidebarEntry) =>
+    entry.kind === "favorites" ? (
+      <FavouritesHeader count={entry.count} open={favouritesOpen} onToggle={setFavouritesOpen} />
+    ) : (
+      <PromptRow
+        prompt={entry.prompt}
+        active={entry.prompt.id === props.activePromptId}
+        client={client}
+        onOpen={openPrompt}
+        onChanged={changed}
+        onOpenPrompt={openPrompt}
+        onDelete={handOver}
+        confirm={confirm}
+      />
+    );
 
   return (
     <div className="qx-sidebar">
@@ -102,20 +146,23 @@ export function PromptSidebar(props: PromptSidebarProps) {
         />
       </div>
       <hr className="qx-hairline" />
-      <div className="qx-scrollpane qx-sidebar-list">
-        {shown.length === 0 ? (
+      {shown.length === 0 ? (
+        <div className="qx-scrollpane qx-sidebar-list">
           <div className="qx-sidebar-empty">
             {anyLeft ? "No prompts match your search." : "No prompts yet. Start a new one."}
           </div>
-        ) : (
-          <>
-            <CollapsibleGroup title="Favorites" count={favourites.length} accent="var(--qx-alert)">
-              {favourites.map((p) => row(p, "fav"))}
-            </CollapsibleGroup>
-            {shown.map((p) => row(p, "all"))}
-          </>
-        )}
-      </div>
+        </div>
+      ) : (
+        <WindowedList
+          className="qx-scrollpane qx-sidebar-list"
+          aria-label="Prompts"
+          items={entries}
+          itemKey={entryKey}
+          rowHeight={estimatedRowHeight}
+          measure
+          renderRow={renderEntry}
+        />
+      )}
       {pending.length > 0 && (
         <div className="qx-undo-stack">
           {pending.map((d) => (
@@ -134,18 +181,53 @@ export function PromptSidebar(props: PromptSidebarProps) {
   );
 }
 
+const entryKey = (entry: SidebarEntry) =>
+  entry.kind === "favorites" ? "favorites" : `${entry.where}-${entry.prompt.id}`;
+
+/** The favourites' foldable header, drawn as the first entry of the windowed list. */
+const FavouritesHeader = memo(function FavouritesHeader(props: {
+  count: number;
+  open: boolean;
+  onToggle(open: boolean): void;
+}) {
+  return (
+    <div className="qx-group">
+      <button
+        type="button"
+        className="qx-label qx-group-header"
+        style={{ color: "var(--qx-alert)" }}
+        aria-expanded={props.open}
+        onClick={() => props.onToggle(!props.open)}
+      >
+        <span className="qx-group-caret">{props.open ? "▾" : "▸"}</span>
+        {`Favorites (${props.count})`}
+      </button>
+    </div>
+  );
+});
+
 interface PromptRowProps {
   prompt: Prompt;
   active: boolean;
   client: BackendClient;
-  onOpen(): void;
+  onOpen(prompt: Prompt): void;
   onChanged(): void;
   onOpenPrompt(prompt: Prompt): void;
-  onDelete(): void;
+  onDelete(prompt: Prompt): void;
   confirm(message: string): boolean;
 }
 
-function PromptRow({ prompt, active, client, onOpen, onChanged, onOpenPrompt, onDelete, confirm }: PromptRowProps) {
+/** One prompt; drawn again only when its record, its active mark or the client changes. */
+const PromptRow = memo(function PromptRow({
+  prompt,
+  active,
+  client,
+  onOpen,
+  onChanged,
+  onOpenPrompt,
+  onDelete,
+  confirm,
+}: PromptRowProps) {
   const [renaming, setRenaming] = useState(false);
   const [draft, setDraft] = useState(prompt.title);
   const [favBusy, setFavBusy] = useState(false);
@@ -202,7 +284,7 @@ function PromptRow({ prompt, active, client, onOpen, onChanged, onOpenPrompt, on
   };
 
   const askDelete = () => {
-    if (confirm(`Delete "${title}"? This also removes its compile history. This cannot be undone.`)) onDelete();
+    if (confirm(`Delete "${title}"? This also removes its compile history. This cannot be undone.`)) onDelete(prompt);
   };
 
   return (
@@ -222,7 +304,7 @@ function PromptRow({ prompt, active, client, onOpen, onChanged, onOpenPrompt, on
           }}
         />
       ) : (
-        <button type="button" className={`qx-prompt-main${active ? " qx-active" : ""}`} onClick={onOpen}>
+        <button type="button" className={`qx-prompt-main${active ? " qx-active" : ""}`} onClick={() => onOpen(prompt)}>
           <span className="qx-prompt-title" title={title}>
             {title}
           </span>
@@ -254,4 +336,4 @@ function PromptRow({ prompt, active, client, onOpen, onChanged, onOpenPrompt, on
       )}
     </div>
   );
-}
+});
