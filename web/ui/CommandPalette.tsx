@@ -1,6 +1,7 @@
 import { useEffect, useMemo, useRef, useState } from "react";
 import type { BackendClient } from "../bridge/backendClient";
 import type { Project, Prompt, Template } from "../bridge/records";
+import { lowered } from "./lists";
 
 export interface PaletteItem {
   id: string;
@@ -66,7 +67,7 @@ export function buildPaletteItems(
 /** Items whose label holds the trimmed query, case-insensitively; the order stays. */
 export function matchPaletteItems(items: readonly PaletteItem[], query: string): PaletteItem[] {
   const q = query.trim().toLowerCase();
-  return q === "" ? [...items] : items.filter((i) => i.label.toLowerCase().includes(q));
+  return q === "" ? [...items] : items.filter((i) => lowered(i, "label").includes(q));
 }
 
 export interface CommandPaletteProps {
@@ -97,10 +98,12 @@ export function CommandPalette({ client, prompts, actions, onClose }: CommandPal
     };
   }, [client]);
 
-  const items = useMemo(
-    () => matchPaletteItems(buildPaletteItems(actions, prompts, projects, templates), query),
-    [actions, prompts, projects, templates, query],
+  // The entries are made once per list; a keystroke only filters them.
+  const all = useMemo(
+    () => buildPaletteItems(actions, prompts, projects, templates),
+    [actions, prompts, projects, templates],
   );
+  const items = useMemo(() => matchPaletteItems(all, query), [all, query]);
 
   const runItem = (item: PaletteItem) => {
     onClose();
