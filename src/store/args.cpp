@@ -1,6 +1,7 @@
 #include "args.h"
 
 #include <array>
+#include <bitset>
 #include <charconv>
 #include <cmath>
 #include <variant>
@@ -48,101 +49,31 @@ Error missing_key(const CallArguments& call, std::string_view key) {
   return argument_error(call, key, reason);
 }
 
-// Field descriptions of the four records that arrive as arguments.
-enum class Kind { kText, kFlag, kOptionalText };
-
-template <class Record>
-struct Field {
-  std::string_view name;
-  std::variant<std::string Record::*, bool Record::*, std::optional<std::string> Record::*> member;
-  Kind kind() const { return static_cast<Kind>(member.index()); }
-};
-
-template <class Record>
-struct Shape;
-
-template <>
-struct Shape<Prompt> {
-  static constexpr std::string_view kName = "struct Prompt";
-  static constexpr std::string_view kSequence = "struct Prompt with 8 elements";
-  static constexpr std::array<Field<Prompt>, 8> kFields{{
-      {"id", &Prompt::id},
-      {"title", &Prompt::title},
-      {"raw_input", &Prompt::raw_input},
-      {"created_at", &Prompt::created_at},
-      {"is_favorite", &Prompt::is_favorite},
-      {"project_id", &Prompt::project_id},
-      {"updated_at", &Prompt::updated_at},
-      {"deleted", &Prompt::deleted},
-  }};
-};
-
-template <>
-struct Shape<Compile> {
-  static constexpr std::string_view kName = "struct Compile";
-  static constexpr std::string_view kSequence = "struct Compile with 5 elements";
-  static constexpr std::array<Field<Compile>, 5> kFields{{
-      {"id", &Compile::id},
-      {"prompt_id", &Compile::prompt_id},
-      {"mode", &Compile::mode},
-      {"compiled_json", &Compile::compiled_json},
-      {"created_at", &Compile::created_at},
-  }};
-};
-
-template <>
-struct Shape<Project> {
-  static constexpr std::string_view kName = "struct Project";
-  static constexpr std::string_view kSequence = "struct Project with 6 elements";
-  static constexpr std::array<Field<Project>, 6> kFields{{
-      {"id", &Project::id},
-      {"name", &Project::name},
-      {"description", &Project::description},
-      {"created_at", &Project::created_at},
-      {"updated_at", &Project::updated_at},
-      {"deleted", &Project::deleted},
-  }};
-};
-
-template <>
-struct Shape<Template> {
-  static constexpr std::string_view kName = "struct Template";
-  static constexpr std::string_view kSequence = "struct Template with 8 elements";
-  static constexpr std::array<Field<Template>, 8> kFields{{
-      {"id", &Template::id},
-      {"title", &Template::title},
-      {"category", &Template::category},
-      {"body", &Template::body},
-      {"is_favorite", &Template::is_favorite},
-      {"created_at", &Template::created_at},
-      {"updated_at", &Template::updated_at},
-      {"deleted", &Template::deleted},
-  }};
-};
-
 // Tests `value` against one field and stores it; the reason text on refusal.
-template <class Record>
-std::optional<std::string> read_field(const Field<Record>& field, const json& value, Record& record) {
-  switch (field.kind()) {
-    case Kind::kText:
-      if (!value.is_string()) return invalid_type(value, "a string");
-      record.*std::get<0>(field.member) = value.get_ref<const std::string&>();
-      return std::nullopt;
-    case Kind::kFlag:
-      if (!value.is_boolean()) return invalid_type(value, "a boolean");
-      record.*std::get<1>(field.member) = value.get<bool>();
-      return std::nullopt;
-    case Kind::kOptionalText:
-      if (value.is_null()) {
-        (record.*std::get<2>(field.member)).reset();
-        return std::nullopt;
-      }
-      if (!value.is_string()) return invalid_type(value, "a string");
-      record.*std::get<2>(field.member) = value.get_ref<const std::string&>();
-      return std::nullopt;
-  }
+std::optional<std::string> read_field(const json& value, std::string& field) {
+  if (!value.is_string()) return invalid_type(value, "a string");
+  field = value.get_ref<const std::string&>();
   return std::nullopt;
 }
+
+std::optional<std::string> read_field(const json& value, bool& field) {
+  if (!value.is_boolean()) return invalid_type(value, "a boolean");
+  field = value.get<bool>();
+  return std::nullopt;
+}
+
+std::optional<std::string> read_field(const json& value, std::optional<std::string>& field) {
+  if (value.is_null()) {
+    field.reset();
+    return std::nullopt;
+  }
+  return read_field(value, field.emplace());
+}
+
+template <class Member>
+constexpr bool kOptional = false;
+template <class Text>
+constexpr bool kOptional<std::optional<Text>> = true;
 
 }  // namespace
 
@@ -222,40 +153,50 @@ bool is_lone_surrogate_marker(const json& value) {
 
 template <class Record>
 Result<Record> read_record(const json& value) {
-  using S = Shape<Record>;
-  constexpr std::size_t kCount = S::kFields.size();
+  const std::string name(Fields<Record>::kName);
+  const std::size_t count = field_count<Record>();
   Record record{};
+  std::optional<std::string> reason;
   if (value.is_object()) {
     // The parsed object's entries come in ascending byte order of their keys.
-    std::array<bool, kCount> met{};
+    std::bitset<16> met;
     for (const auto& [key, field_value] : value.items()) {
-      for (std::size_t i = 0; i < kCount; ++i) {
-        if (S::kFields[i].name != key) continue;
-        if (auto reason = read_field(S::kFields[i], field_value, record)) return Error{std::move(*reason)};
-        met[i] = true;
-        break;
-      }
+      std::size_t index = 0;
+      for_each_field(record, [&](std::string_view field, auto& member) {
+        if (field != key) return ++index, true;
+        reason = read_field(field_value, member);
+        met.set(index);
+        return false;
+      });
+      if (reason) return Error{std::move(*reason)};
     }
-    for (std::size_t i = 0; i < kCount; ++i) {
-      if (!met[i] && S::kFields[i].kind() != Kind::kOptionalText) {
-        return Error{"missing field `" + std::string(S::kFields[i].name) + "`"};
-      }
-    }
+    std::size_t index = 0;
+    for_each_field(record, [&](std::string_view field, auto& member) {
+      if (met.test(index++) || kOptional<std::remove_cvref_t<decltype(member)>>) return true;
+      reason = "missing field `" + std::string(field) + "`";
+      return false;
+    });
+    if (reason) return Error{std::move(*reason)};
     return record;
   }
   if (value.is_array()) {
-    for (std::size_t i = 0; i < kCount; ++i) {
-      if (value.size() == i) {
-        return Error{"invalid length " + std::to_string(i) + ", expected " + std::string(S::kSequence)};
+    std::size_t index = 0;
+    for_each_field(record, [&](std::string_view, auto& member) {
+      if (value.size() == index) {
+        reason = "invalid length " + std::to_string(index) + ", expected struct " + name + " with " +
+                 std::to_string(count) + " elements";
+        return false;
       }
-      if (auto reason = read_field(S::kFields[i], value[i], record)) return Error{std::move(*reason)};
-    }
-    if (value.size() > kCount) {
+      reason = read_field(value[index++], member);
+      return !reason;
+    });
+    if (reason) return Error{std::move(*reason)};
+    if (value.size() > count) {
       return Error{"invalid length " + std::to_string(value.size()) + ", expected fewer elements in array"};
     }
     return record;
   }
-  return Error{invalid_type(value, S::kName)};
+  return Error{invalid_type(value, "struct " + name)};
 }
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "records.h"
 #include "result.h"
-#include "store.h"
+#include "store/store.h"
 
 namespace korvanta::store {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "args.h"
-#include "store.h"
+#include "store/store.h"
 
 namespace korvanta::store {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "clock.h"
 #include "sqlite_helpers.h"
-#include "store.h"
+#include "store/store.h"
 
 namespace korvanta::store {
 namespace {

@@ -1,66 +1,59 @@
 // The store's single entry: selects the command by name and answers every call exactly once.
+#include <array>
 #include <exception>
 #include <string>
 
 #include "commands/commands.h"
-#include "store.h"
+#include "store/store.h"
 
 namespace korvanta::store {
 namespace {
 
-using Handler = Answer (*)(const Call&);
-
-struct Named {
+struct Command {
   std::string_view name;
-  Handler handler;
+  Answer (*handler)(const Call&);
+  std::array<ArgSpec, 3> args;  // in reading order; unused places have an empty key
+  std::span<const ArgSpec> keys() const {
+    std::size_t count = 0;
+    while (count < args.size() && !args[count].key.empty()) ++count;
+    return {args.data(), count};
+  }
 };
 
-// Candidates are picked by the name's length first, so one call compares at most five names.
-Handler find_command(std::string_view name) {
-  using namespace commands;
-  auto pick = [name](std::initializer_list<Named> candidates) -> Handler {
-    for (const Named& candidate : candidates) {
-      if (candidate.name == name) return candidate.handler;
-    }
-    return nullptr;
-  };
-  switch (name.size()) {
-    case 11:
-      return pick({{"get_compile", get_compile}, {"get_setting", get_setting}, {"set_setting", set_setting}});
-    case 12:
-      return pick({{"list_prompts", list_prompts}, {"save_compile", save_compile}, {"set_favorite", set_favorite}});
-    case 13:
-      return pick({{"create_prompt", create_prompt},
-                   {"list_compiles", list_compiles},
-                   {"rename_prompt", rename_prompt},
-                   {"delete_prompt", delete_prompt},
-                   {"list_projects", list_projects}});
-    case 14:
-      return pick({{"create_project", create_project},
-                   {"rename_project", rename_project},
-                   {"delete_project", delete_project},
-                   {"list_templates", list_templates}});
-    case 15:
-      return pick({{"create_template", create_template}, {"delete_template", delete_template}});
-    case 16:
-      return pick({{"get_storage_info", get_storage_info}, {"clear_local_data", clear_local_data}});
-    case 18:
-      return pick({{"set_prompt_project", set_prompt_project}});
-    case 21:
-      return pick({{"set_template_favorite", set_template_favorite}, {"list_prompts_for_sync", list_prompts_for_sync}});
-    case 22:
-      return pick({{"list_projects_for_sync", list_projects_for_sync}});
-    case 23:
-      return pick(
-          {{"upsert_prompt_from_sync", upsert_prompt_from_sync}, {"list_templates_for_sync", list_templates_for_sync}});
-    case 24:
-      return pick({{"upsert_project_from_sync", upsert_project_from_sync},
-                   {"insert_compile_from_sync", insert_compile_from_sync}});
-    case 25:
-      return pick({{"upsert_template_from_sync", upsert_template_from_sync}});
-    default:
-      return nullptr;
+#define TEXT(key)        \
+  ArgSpec {              \
+#key, ArgKind::kText \
   }
+#define FLAG(key)        \
+  ArgSpec {              \
+#key, ArgKind::kFlag \
+  }
+#define OPTIONAL_TEXT(key)       \
+  ArgSpec {                      \
+#key, ArgKind::kOptionalText \
+  }
+#define RECORD(key, type)  \
+  ArgSpec {                \
+#key, ArgKind::k##type \
+  }
+#define STORE_COMMAND(name, ...) Command{#name, commands::name, {__VA_ARGS__}},
+constexpr Command kCommands[] = {
+#include "commands/command_list.def"
+};
+#undef STORE_COMMAND
+#undef RECORD
+#undef OPTIONAL_TEXT
+#undef FLAG
+#undef TEXT
+
+static_assert(std::size(kCommands) == 28);
+
+// Names are compared whole, byte for byte; a name of another length is rejected before its bytes are.
+const Command* find_command(std::string_view name) {
+  for (const Command& command : kCommands) {
+    if (command.name == name) return &command;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -70,8 +63,8 @@ bool is_store_command(std::string_view name) {
 }
 
 Answer dispatch_command(std::string_view name, const Payload& payload, const StoreStates& states) {
-  const Handler handler = find_command(name);
-  if (handler == nullptr) {
+  const Command* command = find_command(name);
+  if (command == nullptr) {
     std::string text = "Command ";
     text.append(name).append(" not found");
     return {false, std::move(text)};
@@ -79,7 +72,7 @@ Answer dispatch_command(std::string_view name, const Payload& payload, const Sto
   // A fault inside a command (no ordinary input leads there) must not cross the bridge. If it struck while
   // the connection lock was held, the lock is poisoned by now.
   try {
-    return handler(Call{name, payload, states});
+    return command->handler(Call{name, payload, states, command->keys()});
   } catch (const std::exception& fault) {
     std::string text = "command ";
     text.append(name).append(" failed: ").append(fault.what());

@@ -22,28 +22,64 @@ DbState::~DbState() {
 }
 
 Frame::Frame(const Call& call) : call_(call), db_(call.states.db) {
-  if (db_ == nullptr) status_ = state_error("state", call.name);
+  if (db_ == nullptr) {
+    status_ = state_error("state", call.name);
+    return;
+  }
+  read_arguments();
+}
+
+void Frame::read_arguments() {
+  const CallArguments arguments{call_.name, call_.payload};
+  values_.reserve(call_.args.size());
+  auto keep = [this](auto result) {
+    if (!result.ok()) {
+      status_ = std::move(result.error());
+      return false;
+    }
+    values_.emplace_back(std::move(result.value()));
+    return true;
+  };
+  for (const ArgSpec& arg : call_.args) {
+    bool read = false;
+    switch (arg.kind) {
+      case ArgKind::kText:
+        read = keep(read_text_arg(arguments, arg.key));
+        break;
+      case ArgKind::kFlag:
+        read = keep(read_flag_arg(arguments, arg.key));
+        break;
+      case ArgKind::kOptionalText:
+        read = keep(read_optional_text_arg(arguments, arg.key));
+        break;
+      case ArgKind::kPrompt:
+        read = keep(read_prompt_arg(call_.name, arg.key, call_.payload));
+        break;
+      case ArgKind::kCompile:
+        read = keep(read_compile_arg(call_.name, arg.key, call_.payload));
+        break;
+      case ArgKind::kProject:
+        read = keep(read_project_arg(call_.name, arg.key, call_.payload));
+        break;
+      case ArgKind::kTemplate:
+        read = keep(read_template_arg(call_.name, arg.key, call_.payload));
+        break;
+    }
+    if (!read) return;
+  }
+}
+
+std::size_t Frame::index_of(std::string_view key) const {
+  for (std::size_t i = 0; i < call_.args.size(); ++i) {
+    if (call_.args[i].key == key) return i;
+  }
+  throw std::logic_error("a command reads an argument key that its list entry does not name");
 }
 
 const DbPath* Frame::take_db_path() {
   if (!status_.ok()) return nullptr;
   if (call_.states.path == nullptr) status_ = state_error("dbPath", call_.name);
   return call_.states.path;
-}
-
-std::string Frame::text(std::string_view key) {
-  if (!status_.ok()) return {};
-  return keep(read_text_arg(arguments(), key));
-}
-
-bool Frame::flag(std::string_view key) {
-  if (!status_.ok()) return false;
-  return keep(read_flag_arg(arguments(), key));
-}
-
-std::optional<std::string> Frame::optional_text(std::string_view key) {
-  if (!status_.ok()) return std::nullopt;
-  return keep(read_optional_text_arg(arguments(), key));
 }
 
 }  // namespace korvanta::store

@@ -2,16 +2,21 @@
 // lock. Identifiers and time stamps are made only under the lock; the answer is written after its release.
 #pragma once
 
+#include <array>
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "args.h"
 #include "clock.h"
 #include "result.h"
-#include "store.h"
+#include "store/store.h"
 
 namespace korvanta::store {
 
@@ -39,29 +44,38 @@ class ConnectionLock {
   int exceptions_at_entry_;
 };
 
-// One call as the dispatcher hands it to a command.
+// One argument key of a command and the JSON type it must hold (commands/command_list.def).
+enum class ArgKind { kText, kFlag, kOptionalText, kPrompt, kCompile, kProject, kTemplate };
+struct ArgSpec {
+  std::string_view key;
+  ArgKind kind = ArgKind::kText;
+};
+
+// One call as the dispatcher hands it to a command, with the command's argument keys in reading order.
 struct Call {
   std::string_view name;
   const Payload& payload;
   const StoreStates& states;
+  std::span<const ArgSpec> args;
 };
 
-// Reads a call's states and arguments in order. After the first failure nothing more is looked at, every
-// later read gives an empty value, and locked() answers that failure without taking the lock.
+// Reads a call's state and then every argument key of its command, in the list's order, before the
+// command's body runs. After the first failure nothing more is looked at, and locked() answers that
+// failure without taking the lock. The body then takes each value by its key.
 class Frame {
  public:
   explicit Frame(const Call& call);
 
   const DbPath* take_db_path();  // for get_storage_info, after the DbState
 
-  std::string text(std::string_view key);
-  bool flag(std::string_view key);
-  std::optional<std::string> optional_text(std::string_view key);
-  // A whole record, read by `read` (read_prompt_arg, ...).
+  // The value read for `key`; an empty one after a failed read. A key that the command's entry in the
+  // list does not name with that type is a fault of the program (throws std::logic_error).
+  std::string text(std::string_view key) { return take<std::string>(key); }
+  bool flag(std::string_view key) { return take<bool>(key); }
+  std::optional<std::string> optional_text(std::string_view key) { return take<std::optional<std::string>>(key); }
   template <class Record>
-  Record record(std::string_view key, Result<Record> (*read)(std::string_view, std::string_view, const Payload&)) {
-    if (!status_.ok()) return {};
-    return keep(read(call_.name, key, call_.payload));
+  Record record(std::string_view key) {
+    return take<Record>(key);
   }
 
   // Runs `work(lock)` holding the connection lock, unless reading failed or the lock is poisoned.
@@ -74,17 +88,22 @@ class Frame {
   }
 
  private:
-  CallArguments arguments() const { return {call_.name, call_.payload}; }
+  using Value = std::variant<std::string, bool, std::optional<std::string>, Prompt, Compile, Project, Template>;
+  void read_arguments();
+  std::size_t index_of(std::string_view key) const;
   template <class T>
-  T keep(Result<T> value) {
-    if (value.ok()) return std::move(value.value());
-    status_ = std::move(value.error());
-    return T{};
+  T take(std::string_view key) {
+    const std::size_t index = index_of(key);
+    if (!status_.ok()) return T{};
+    T* value = std::get_if<T>(&values_[index]);
+    if (value == nullptr) throw std::logic_error("a command reads its argument with another type than its list");
+    return std::move(*value);
   }
 
   const Call& call_;
   DbState* db_ = nullptr;
   Status status_;
+  std::vector<Value> values_;  // one per key of call_.args, while reading succeeds
 };
 
 // Turns a command's outcome into the call's answer: the error text, or the JSON that `write` appends.

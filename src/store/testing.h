@@ -6,7 +6,7 @@
 
 #include "clock.h"
 #include "frame.h"
-#include "store.h"
+#include "store/store.h"
 
 namespace korvanta::store {
 

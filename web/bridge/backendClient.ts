@@ -1,9 +1,27 @@
-// Typed operations over the store's 28 commands. Each is exactly one invoke with the argument keys the
-// store reads (camelCase) and hands back the store's promise unchanged: the caller gets the answer, or
-// the store's error text as the rejection.
+// Typed operations over the store's 28 commands (src/store/commands/command_list.def; a test holds this
+// client to that list). Each is exactly one invoke with the argument keys the store reads (camelCase). The
+// store's error text comes back unchanged as the rejection; an answer is checked once against its record's
+// field table, so callers get records whose types they can trust.
 
 import type { Invoke } from "./invoke";
-import type { Compile, Project, Prompt, StorageInfo, Template } from "./records";
+import {
+  compileFields,
+  projectFields,
+  promptFields,
+  readList,
+  readNothing,
+  readOptionalRecord,
+  readOptionalText,
+  readRecord,
+  storageInfoFields,
+  templateFields,
+  type AnswerReader,
+  type Compile,
+  type Project,
+  type Prompt,
+  type StorageInfo,
+  type Template,
+} from "./records";
 
 export interface BackendClient {
   listPrompts(): Promise<Prompt[]>;
@@ -36,36 +54,48 @@ export interface BackendClient {
   insertCompileFromSync(compile: Compile): Promise<null>;
 }
 
+const prompt = readRecord(promptFields, "a prompt");
+const prompts = readList(promptFields, "a list of prompts");
+const compile = readRecord(compileFields, "a compile");
+const compiles = readList(compileFields, "a list of compiles");
+const optionalCompile = readOptionalRecord(compileFields, "a compile");
+const project = readRecord(projectFields, "a project");
+const projects = readList(projectFields, "a list of projects");
+const template = readRecord(templateFields, "a template");
+const templates = readList(templateFields, "a list of templates");
+const storageInfo = readRecord(storageInfoFields, "storage information");
+
 export function createBackendClient(invoke: Invoke): BackendClient {
-  const call = <T>(command: string, args: Record<string, unknown> = {}) => invoke(command, args) as Promise<T>;
+  const call = async <T>(command: string, read: AnswerReader<T>, args: Record<string, unknown> = {}): Promise<T> =>
+    read(await invoke(command, args), command);
   return {
-    listPrompts: () => call("list_prompts"),
-    createPrompt: (title, rawInput) => call("create_prompt", { title, rawInput }),
-    renamePrompt: (id, newTitle) => call("rename_prompt", { id, newTitle }),
-    setFavorite: (id, isFavorite) => call("set_favorite", { id, isFavorite }),
-    setPromptProject: (id, projectId) => call("set_prompt_project", { id, projectId }),
-    deletePrompt: (id) => call("delete_prompt", { id }),
-    saveCompile: (promptId, mode, compiledJson) => call("save_compile", { promptId, mode, compiledJson }),
-    listCompiles: (promptId) => call("list_compiles", { promptId }),
-    getCompile: (id) => call("get_compile", { id }),
-    getSetting: (key) => call("get_setting", { key }),
-    setSetting: (key, value) => call("set_setting", { key, value }),
-    createProject: (name, description) => call("create_project", { name, description }),
-    renameProject: (id, name, description) => call("rename_project", { id, name, description }),
-    listProjects: () => call("list_projects"),
-    deleteProject: (id) => call("delete_project", { id }),
-    createTemplate: (title, category, body) => call("create_template", { title, category, body }),
-    listTemplates: () => call("list_templates"),
-    setTemplateFavorite: (id, isFavorite) => call("set_template_favorite", { id, isFavorite }),
-    deleteTemplate: (id) => call("delete_template", { id }),
-    getStorageInfo: () => call("get_storage_info"),
-    clearLocalData: () => call("clear_local_data"),
-    listPromptsForSync: () => call("list_prompts_for_sync"),
-    listProjectsForSync: () => call("list_projects_for_sync"),
-    listTemplatesForSync: () => call("list_templates_for_sync"),
-    upsertPromptFromSync: (prompt) => call("upsert_prompt_from_sync", { prompt }),
-    upsertProjectFromSync: (project) => call("upsert_project_from_sync", { project }),
-    upsertTemplateFromSync: (template) => call("upsert_template_from_sync", { template }),
-    insertCompileFromSync: (compile) => call("insert_compile_from_sync", { compile }),
+    listPrompts: () => call("list_prompts", prompts),
+    createPrompt: (title, rawInput) => call("create_prompt", prompt, { title, rawInput }),
+    renamePrompt: (id, newTitle) => call("rename_prompt", readNothing, { id, newTitle }),
+    setFavorite: (id, isFavorite) => call("set_favorite", readNothing, { id, isFavorite }),
+    setPromptProject: (id, projectId) => call("set_prompt_project", readNothing, { id, projectId }),
+    deletePrompt: (id) => call("delete_prompt", readNothing, { id }),
+    saveCompile: (promptId, mode, compiledJson) => call("save_compile", compile, { promptId, mode, compiledJson }),
+    listCompiles: (promptId) => call("list_compiles", compiles, { promptId }),
+    getCompile: (id) => call("get_compile", optionalCompile, { id }),
+    getSetting: (key) => call("get_setting", readOptionalText, { key }),
+    setSetting: (key, value) => call("set_setting", readNothing, { key, value }),
+    createProject: (name, description) => call("create_project", project, { name, description }),
+    renameProject: (id, name, description) => call("rename_project", readNothing, { id, name, description }),
+    listProjects: () => call("list_projects", projects),
+    deleteProject: (id) => call("delete_project", readNothing, { id }),
+    createTemplate: (title, category, body) => call("create_template", template, { title, category, body }),
+    listTemplates: () => call("list_templates", templates),
+    setTemplateFavorite: (id, isFavorite) => call("set_template_favorite", readNothing, { id, isFavorite }),
+    deleteTemplate: (id) => call("delete_template", readNothing, { id }),
+    getStorageInfo: () => call("get_storage_info", storageInfo),
+    clearLocalData: () => call("clear_local_data", readNothing),
+    listPromptsForSync: () => call("list_prompts_for_sync", prompts),
+    listProjectsForSync: () => call("list_projects_for_sync", projects),
+    listTemplatesForSync: () => call("list_templates_for_sync", templates),
+    upsertPromptFromSync: (record) => call("upsert_prompt_from_sync", readNothing, { prompt: record }),
+    upsertProjectFromSync: (record) => call("upsert_project_from_sync", readNothing, { project: record }),
+    upsertTemplateFromSync: (record) => call("upsert_template_from_sync", readNothing, { template: record }),
+    insertCompileFromSync: (record) => call("insert_compile_from_sync", readNothing, { compile: record }),
   };
 }

@@ -26,10 +26,8 @@ Answer list_compiles(const Call& call) {
   const std::string prompt_id = frame.text("promptId");
   Rows<CompileRow> compiles;
   Status status = frame.locked([&](ConnectionLock& lock) {
-    return read_rows(lock.connection(),
-                     "SELECT id, prompt_id, mode, compiled_json, created_at FROM compiles "
-                     "WHERE prompt_id = ?1 ORDER BY created_at DESC",
-                     read_compile_row, compiles, prompt_id);
+    static const std::string sql = select_whole_rows<CompileRow>("WHERE prompt_id = ?1 ORDER BY created_at DESC");
+    return read_rows(lock.connection(), sql, read_row<CompileRow>, compiles, prompt_id);
   });
   return reply(std::move(status),
                [&](std::string& out) { write_list_json(compiles.records, write_compile_json<std::string_view>, out); });
@@ -40,9 +38,8 @@ Answer get_compile(const Call& call) {
   const std::string id = frame.text("id");
   Rows<CompileRow> found;  // the key is unique: none or one
   Status status = frame.locked([&](ConnectionLock& lock) {
-    return read_rows(lock.connection(),
-                     "SELECT id, prompt_id, mode, compiled_json, created_at FROM compiles WHERE id = ?1",
-                     read_compile_row, found, id);
+    static const std::string sql = select_whole_rows<CompileRow>("WHERE id = ?1");
+    return read_rows(lock.connection(), sql, read_row<CompileRow>, found, id);
   });
   return reply(std::move(status), [&](std::string& out) {
     if (found.records.empty()) {

@@ -35,16 +35,8 @@ Answer rename_project(const Call& call) {
 }
 
 Answer list_projects(const Call& call) {
-  Frame frame(call);
-  Rows<ProjectRow> projects;
-  Status status = frame.locked([&](ConnectionLock& lock) {
-    return read_rows(lock.connection(),
-                     "SELECT id, name, description, created_at, updated_at, deleted FROM projects "
-                     "WHERE deleted = 0 ORDER BY created_at DESC",
-                     read_project_row, projects);
-  });
-  return reply(std::move(status),
-               [&](std::string& out) { write_list_json(projects.records, write_project_json<std::string_view>, out); });
+  static const std::string sql = select_whole_rows<ProjectRow>("WHERE deleted = 0 ORDER BY created_at DESC");
+  return list_whole_rows<ProjectRow>(call, sql);
 }
 
 Answer delete_project(const Call& call) {

@@ -5,16 +5,8 @@
 namespace korvanta::store::commands {
 
 Answer list_prompts(const Call& call) {
-  Frame frame(call);
-  Rows<PromptRow> prompts;
-  Status status = frame.locked([&](ConnectionLock& lock) {
-    return read_rows(lock.connection(),
-                     "SELECT id, title, raw_input, created_at, is_favorite, project_id, updated_at, deleted "
-                     "FROM prompts WHERE deleted = 0 ORDER BY created_at DESC",
-                     read_prompt_row, prompts);
-  });
-  return reply(std::move(status),
-               [&](std::string& out) { write_list_json(prompts.records, write_prompt_json<std::string_view>, out); });
+  static const std::string sql = select_whole_rows<PromptRow>("WHERE deleted = 0 ORDER BY created_at DESC");
+  return list_whole_rows<PromptRow>(call, sql);
 }
 
 Answer create_prompt(const Call& call) {

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <deque>
+#include <string>
+#include <type_traits>
 #include <vector>
 
+#include "../frame.h"
+#include "../json_writer.h"
 #include "../records.h"
 #include "../sqlite_helpers.h"
 
@@ -54,10 +58,51 @@ Status read_rows(sqlite3* connection, std::string_view sql, void (*read)(RowRead
   return status;
 }
 
-// Column order of every whole-row statement equals the record's field order.
-void read_prompt_row(RowReader& row, PromptRow& record);
-void read_compile_row(RowReader& row, CompileRow& record);
-void read_project_row(RowReader& row, ProjectRow& record);
-void read_template_row(RowReader& row, TemplateRow& record);
+// Reads the current row into a record: column i into field i (every whole-row statement names the columns
+// in field order).
+template <class Row>
+void read_row(RowReader& row, Row& record) {
+  int column = 0;
+  for_each_field(record, [&](std::string_view, auto& member) {
+    using Member = std::remove_cvref_t<decltype(member)>;
+    if constexpr (std::is_same_v<Member, bool>) {
+      row.flag(column, member);
+    } else if constexpr (std::is_same_v<Member, std::optional<std::string_view>>) {
+      row.optional_text(column, member);
+    } else {
+      row.text(column, member);
+    }
+    ++column;
+    return true;
+  });
+}
+
+// "SELECT <every column, in field order> FROM <table>" and then `rest`.
+template <class Row>
+std::string select_whole_rows(std::string_view rest) {
+  std::string sql = "SELECT ";
+  bool first = true;
+  Row record{};
+  for_each_field(record, [&](std::string_view column, const auto&) {
+    if (!first) sql.append(", ");
+    first = false;
+    sql.append(column);
+    return true;
+  });
+  sql.append(" FROM ").append(Fields<Row>::kTable);
+  if (!rest.empty()) sql.append(" ").append(rest);
+  return sql;
+}
+
+// A command that answers the whole rows of one query, without parameters, as a JSON array.
+template <class Row>
+Answer list_whole_rows(const Call& call, const std::string& sql) {
+  Frame frame(call);
+  Rows<Row> rows;
+  Status status =
+      frame.locked([&](ConnectionLock& lock) { return read_rows(lock.connection(), sql, read_row<Row>, rows); });
+  return reply(std::move(status),
+               [&](std::string& out) { write_list_json(rows.records, write_record_json<Row>, out); });
+}
 
 }  // namespace korvanta::store::commands

@@ -5,49 +5,25 @@
 
 namespace korvanta::store::commands {
 
+// The same lists as the live ones, tombstones included.
 Answer list_prompts_for_sync(const Call& call) {
-  Frame frame(call);
-  Rows<PromptRow> prompts;
-  Status status = frame.locked([&](ConnectionLock& lock) {
-    return read_rows(lock.connection(),
-                     "SELECT id, title, raw_input, created_at, is_favorite, project_id, updated_at, deleted "
-                     "FROM prompts ORDER BY created_at DESC",
-                     read_prompt_row, prompts);
-  });
-  return reply(std::move(status),
-               [&](std::string& out) { write_list_json(prompts.records, write_prompt_json<std::string_view>, out); });
+  static const std::string sql = select_whole_rows<PromptRow>("ORDER BY created_at DESC");
+  return list_whole_rows<PromptRow>(call, sql);
 }
 
 Answer list_projects_for_sync(const Call& call) {
-  Frame frame(call);
-  Rows<ProjectRow> projects;
-  Status status = frame.locked([&](ConnectionLock& lock) {
-    return read_rows(lock.connection(),
-                     "SELECT id, name, description, created_at, updated_at, deleted FROM projects "
-                     "ORDER BY created_at DESC",
-                     read_project_row, projects);
-  });
-  return reply(std::move(status),
-               [&](std::string& out) { write_list_json(projects.records, write_project_json<std::string_view>, out); });
+  static const std::string sql = select_whole_rows<ProjectRow>("ORDER BY created_at DESC");
+  return list_whole_rows<ProjectRow>(call, sql);
 }
 
 Answer list_templates_for_sync(const Call& call) {
-  Frame frame(call);
-  Rows<TemplateRow> templates;
-  Status status = frame.locked([&](ConnectionLock& lock) {
-    return read_rows(lock.connection(),
-                     "SELECT id, title, category, body, is_favorite, created_at, updated_at, deleted "
-                     "FROM templates ORDER BY created_at DESC",
-                     read_template_row, templates);
-  });
-  return reply(std::move(status), [&](std::string& out) {
-    write_list_json(templates.records, write_template_json<std::string_view>, out);
-  });
+  static const std::string sql = select_whole_rows<TemplateRow>("ORDER BY created_at DESC");
+  return list_whole_rows<TemplateRow>(call, sql);
 }
 
 Answer upsert_prompt_from_sync(const Call& call) {
   Frame frame(call);
-  const Prompt prompt = frame.record("prompt", read_prompt_arg);
+  const Prompt prompt = frame.record<Prompt>("prompt");
   Status status = frame.locked([&](ConnectionLock& lock) {
     return run_statement(
         lock.connection(),
@@ -65,7 +41,7 @@ Answer upsert_prompt_from_sync(const Call& call) {
 
 Answer upsert_project_from_sync(const Call& call) {
   Frame frame(call);
-  const Project project = frame.record("project", read_project_arg);
+  const Project project = frame.record<Project>("project");
   Status status = frame.locked([&](ConnectionLock& lock) {
     return run_statement(lock.connection(),
                          "INSERT INTO projects (id, name, description, created_at, updated_at, deleted) "
@@ -82,7 +58,7 @@ Answer upsert_project_from_sync(const Call& call) {
 
 Answer upsert_template_from_sync(const Call& call) {
   Frame frame(call);
-  const Template record = frame.record("template", read_template_arg);
+  const Template record = frame.record<Template>("template");
   Status status = frame.locked([&](ConnectionLock& lock) {
     return run_statement(
         lock.connection(),
@@ -101,7 +77,7 @@ Answer upsert_template_from_sync(const Call& call) {
 
 Answer insert_compile_from_sync(const Call& call) {
   Frame frame(call);
-  const Compile compile = frame.record("compile", read_compile_arg);
+  const Compile compile = frame.record<Compile>("compile");
   Status status = frame.locked([&](ConnectionLock& lock) {
     return run_statement(lock.connection(),
                          "INSERT INTO compiles (id, prompt_id, mode, compiled_json, created_at) "

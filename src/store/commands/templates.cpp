@@ -23,17 +23,8 @@ Answer create_template(const Call& call) {
 }
 
 Answer list_templates(const Call& call) {
-  Frame frame(call);
-  Rows<TemplateRow> templates;
-  Status status = frame.locked([&](ConnectionLock& lock) {
-    return read_rows(lock.connection(),
-                     "SELECT id, title, category, body, is_favorite, created_at, updated_at, deleted "
-                     "FROM templates WHERE deleted = 0 ORDER BY created_at DESC",
-                     read_template_row, templates);
-  });
-  return reply(std::move(status), [&](std::string& out) {
-    write_list_json(templates.records, write_template_json<std::string_view>, out);
-  });
+  static const std::string sql = select_whole_rows<TemplateRow>("WHERE deleted = 0 ORDER BY created_at DESC");
+  return list_whole_rows<TemplateRow>(call, sql);
 }
 
 Answer set_template_favorite(const Call& call) {

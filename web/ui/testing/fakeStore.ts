@@ -3,7 +3,16 @@
 // refusal, and lets a test make any command fail with a text of its choosing or hold its answer back.
 
 import type { Invoke, InvokeArgs } from "../../bridge/invoke";
-import type { Compile, Project, Prompt, Template } from "../../bridge/records";
+import {
+  compileFields,
+  projectFields,
+  promptFields,
+  templateFields,
+  type Compile,
+  type Project,
+  type Prompt,
+  type Template,
+} from "../../bridge/records";
 
 type ArgType = "string" | "boolean" | "optString" | "object";
 
@@ -72,15 +81,78 @@ const argSpecs: Record<string, [string, ArgType][]> = {
 };
 
 export const storeCommandNames = Object.keys(argSpecs);
+/** Every command's argument keys in reading order with their types; a test holds them to the store's list. */
+export const storeArgumentTypes: Readonly<Record<string, [string, ArgType][]>> = argSpecs;
 
+const loneSurrogate = /[\ud800-\udbff](?![\udc00-\udfff])|(?<![\ud800-\udbff])[\udc00-\udfff]/;
+
+// The store's words for a value it did not expect.
 function foundWording(value: unknown): string {
   if (value === null) return "null";
   if (typeof value === "boolean") return `boolean \`${value}\``;
   if (typeof value === "number")
     return Number.isInteger(value) ? `integer \`${value}\`` : `floating point \`${value}\``;
-  if (typeof value === "string") return `string ${JSON.stringify(value)}`;
+  if (typeof value === "string") {
+    if (loneSurrogate.test(value)) return "string with an unpaired surrogate";
+    const escaped = value.replace(/["\\\n\r\t\u0000-\u001f\u007f]/g, (c) => {
+      const named: Record<string, string> = { '"': '\\"', "\\": "\\\\", "\n": "\\n", "\r": "\\r", "\t": "\\t" };
+      return named[c] ?? `\\u{${c.charCodeAt(0).toString(16)}}`;
+    });
+    return `string "${escaped}"`;
+  }
   if (Array.isArray(value)) return "sequence";
   return "map";
+}
+
+// The reason for refusing `value` where a text (or a flag) belongs; undefined when it reads.
+function refusal(value: unknown, type: "string" | "boolean" | "string|null"): string | undefined {
+  if (type === "boolean")
+    return typeof value === "boolean" ? undefined : `invalid type: ${foundWording(value)}, expected a boolean`;
+  if (type === "string|null" && value === null) return undefined;
+  if (typeof value !== "string") return `invalid type: ${foundWording(value)}, expected a string`;
+  if (loneSurrogate.test(value)) return `invalid value: ${foundWording(value)}, expected a string`;
+  return undefined;
+}
+
+type Fields = Readonly<Record<string, "string" | "boolean" | "string|null" | "count">>;
+const recordShapes: Record<string, [string, Fields]> = {
+  prompt: ["Prompt", promptFields],
+  project: ["Project", projectFields],
+  template: ["Template", templateFields],
+  compile: ["Compile", compileFields],
+};
+
+// A record under its argument key, in the object or the array form, refused as the store refuses it.
+function readRecord(key: string, value: unknown): Record<string, unknown> {
+  const [name, fields] = recordShapes[key];
+  const order = Object.keys(fields);
+  const type = (field: string) => fields[field] as "string" | "boolean" | "string|null";
+  const record: Record<string, unknown> = {};
+  if (Array.isArray(value)) {
+    order.forEach((field, i) => {
+      if (value.length === i) throw `invalid length ${i}, expected struct ${name} with ${order.length} elements`;
+      const reason = refusal(value[i], type(field));
+      if (reason) throw reason;
+      record[field] = value[i];
+    });
+    if (value.length > order.length) throw `invalid length ${value.length}, expected fewer elements in array`;
+    return record;
+  }
+  if (value === null || typeof value !== "object")
+    throw `invalid type: ${foundWording(value)}, expected struct ${name}`;
+  const given = value as Record<string, unknown>;
+  for (const field of Object.keys(given).sort()) {
+    if (!(field in fields) || given[field] === undefined) continue;
+    const reason = refusal(given[field], type(field));
+    if (reason) throw reason;
+    record[field] = given[field];
+  }
+  for (const field of order) {
+    if (field in record) continue;
+    if (type(field) !== "string|null") throw `missing field \`${field}\``;
+    record[field] = null;
+  }
+  return Object.fromEntries(order.map((field) => [field, record[field]]));
 }
 
 function readArgs(command: string, args: InvokeArgs | undefined): Record<string, unknown> {
@@ -91,24 +163,23 @@ function readArgs(command: string, args: InvokeArgs | undefined): Record<string,
     if (args instanceof Uint8Array) {
       throw argError(`command ${command} expected a value for key ${key} but the IPC call used a bytes payload`);
     }
-    const present = args !== undefined && Object.prototype.hasOwnProperty.call(args, key);
-    const value = present ? (args as Record<string, unknown>)[key] : undefined;
+    // As JSON carries it: a key whose value is undefined is not sent.
+    const value = args === undefined ? undefined : (args as Record<string, unknown>)[key];
+    const present = value !== undefined && Object.prototype.hasOwnProperty.call(args, key);
     if (type === "optString") {
-      if (value === undefined || value === null) out[key] = null;
-      else if (typeof value === "string") out[key] = value;
-      else throw argError(`invalid type: ${foundWording(value)}, expected a string`);
+      const reason = present ? refusal(value, "string|null") : undefined;
+      if (reason) throw argError(reason);
+      out[key] = present ? value : null;
       continue;
     }
     if (!present) throw argError(`command ${command} missing required key ${key}`);
-    const ok =
-      (type === "string" && typeof value === "string") ||
-      (type === "boolean" && typeof value === "boolean") ||
-      (type === "object" && value !== null && typeof value === "object" && !Array.isArray(value));
-    if (!ok) {
-      const expected = type === "boolean" ? "a boolean" : type === "string" ? "a string" : "a map";
-      throw argError(`invalid type: ${foundWording(value)}, expected ${expected}`);
+    try {
+      out[key] = type === "object" ? readRecord(key, value) : value;
+    } catch (reason) {
+      throw argError(String(reason));
     }
-    out[key] = value;
+    const reason = type === "object" ? undefined : refusal(value, type);
+    if (reason) throw argError(reason);
   }
   return out;
 }

@@ -1,8 +1,7 @@
 // The local store: one SQLite file holding prompts, their compiles, projects, templates and settings,
 // and the 28 commands through which the front end reads and changes them.
 //
-// This is the only header that other parts of the program include. Everything else under src/store/ is
-// internal to the store.
+// This is the store's one public header: the application and the harness include nothing else of it.
 #pragma once
 
 #include <cstdint>
