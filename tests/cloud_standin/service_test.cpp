@@ -189,32 +189,51 @@ ojson payload(ojson prompts, ojson compiles = ojson::array()) {
                {"compiles", std::move(compiles)}};
 }
 
+// Two devices of one account: each signs in on its own and has its own session.
+struct Devices {
+  Caller first, second;
+};
+
+Devices devices_of(Service& service, const std::string& email) {
+  const auto up = service.sign_up(email, "secret1");
+  const auto in = service.sign_in_with_password(email, "secret1");
+  return {*service.account_for((*up.value)["access_token"]).value,
+          *service.account_for((*in.value)["access_token"]).value};
+}
+
 TEST_F(ServiceTest, SyncKeepsAccountsApart) {
   auto service = make();
-  auto a = service->account_for((*service->sign_up("a@example.com", "secret1").value)["access_token"]);
-  auto b = service->account_for((*service->sign_up("b@example.com", "secret1").value)["access_token"]);
-  ASSERT_TRUE(a.value && b.value);
-  ASSERT_TRUE(service->push(*a.value, payload(ojson::array({prompt("p1", "A's", "2025-03-02")}))).value);
-  auto pulled_b = service->pull(*b.value, "");
-  EXPECT_TRUE((*pulled_b.value)["prompts"].empty());
-  auto pulled_a = service->pull(*a.value, "");
-  ASSERT_EQ((*pulled_a.value)["prompts"].size(), 1u);
+  const Devices a = devices_of(*service, "a@example.com");
+  const Devices b = devices_of(*service, "b@example.com");
+  ASSERT_TRUE(service->push(a.first, payload(ojson::array({prompt("p1", "A's", "2025-03-02")}))).value);
+  EXPECT_TRUE((*service->pull(b.second, "").value)["prompts"].empty());
+  ASSERT_EQ((*service->pull(a.second, "").value)["prompts"].size(), 1u);
   // The same id under another account is another record.
-  ASSERT_TRUE(service->push(*b.value, payload(ojson::array({prompt("p1", "B's", "2025-03-01")}))).value);
-  EXPECT_EQ((*service->pull(*a.value, "").value)["prompts"][0]["title"], "A's");
-  EXPECT_EQ((*service->pull(*b.value, "").value)["prompts"][0]["title"], "B's");
+  ASSERT_TRUE(service->push(b.first, payload(ojson::array({prompt("p1", "B's", "2025-03-01")}))).value);
+  EXPECT_EQ((*service->pull(a.second, "").value)["prompts"][0]["title"], "A's");
+  EXPECT_EQ((*service->pull(b.second, "").value)["prompts"][0]["title"], "B's");
+}
+
+TEST_F(ServiceTest, APullLeavesOutOnlyWhatTheSameDevicesLatestPushChanged) {
+  auto service = make();
+  const Devices d = devices_of(*service, "a@example.com");
+  ASSERT_TRUE(service->push(d.first, payload(ojson::array({prompt("p1", "mine", "2025-03-02")}))).value);
+  EXPECT_TRUE((*service->pull(d.first, "").value)["prompts"].empty()) << "the device has what it just pushed";
+  EXPECT_EQ((*service->pull(d.second, "").value)["prompts"].size(), 1u);
+  // A device that cleared its library pushes nothing and gets everything back.
+  ASSERT_TRUE(service->push(d.first, payload(ojson::array())).value);
+  EXPECT_EQ((*service->pull(d.first, "").value)["prompts"].size(), 1u);
 }
 
 TEST_F(ServiceTest, MergeByUpdatedAtKeepsCreatedAtAndCompilesNeverChange) {
   auto service = make();
-  const std::string account =
-      *service->account_for((*service->sign_up("a@example.com", "secret1").value)["access_token"]).value;
+  const Devices d = devices_of(*service, "a@example.com");
   const ojson compile = {
       {"id", "c1"}, {"prompt_id", "p1"}, {"mode", "quick"}, {"compiled_json", "{}"}, {"created_at", "2025-03-02"}};
   ASSERT_TRUE(
-      service->push(account, payload(ojson::array({prompt("p1", "first", "2025-03-02")}), ojson::array({compile})))
+      service->push(d.first, payload(ojson::array({prompt("p1", "first", "2025-03-02")}), ojson::array({compile})))
           .value);
-  const std::string since = (*service->pull(account, "").value)["serverTime"];
+  const std::string since = (*service->pull(d.second, "").value)["serverTime"];
 
   struct Case {
     const char* name;
@@ -228,14 +247,14 @@ TEST_F(ServiceTest, MergeByUpdatedAtKeepsCreatedAtAndCompilesNeverChange) {
   for (const auto& c : cases) {
     ojson changed_compile = compile;
     changed_compile["mode"] = "master";
-    ASSERT_TRUE(service->push(account, payload(ojson::array({c.incoming}), ojson::array({changed_compile}))).value);
-    const ojson all = *service->pull(account, "").value;
+    ASSERT_TRUE(service->push(d.first, payload(ojson::array({c.incoming}), ojson::array({changed_compile}))).value);
+    const ojson all = *service->pull(d.second, "").value;
     EXPECT_EQ(all["prompts"][0]["title"], c.title_after) << c.name;
     EXPECT_EQ(all["prompts"][0]["created_at"], "2025-03-01T00:00:00+00:00") << c.name;
     EXPECT_EQ(all["compiles"][0]["mode"], "quick") << c.name;
   }
-  // Since the first pull only the newer prompt changed; the server's time moves on.
-  const ojson later = *service->pull(account, since).value;
+  // Since the second device's first pull only the newer prompt changed; the server's time moves on.
+  const ojson later = *service->pull(d.second, since).value;
   ASSERT_EQ(later["prompts"].size(), 1u);
   EXPECT_TRUE(later["compiles"].empty());
   EXPECT_GT(later["serverTime"].get<std::string>(), since);
@@ -243,8 +262,7 @@ TEST_F(ServiceTest, MergeByUpdatedAtKeepsCreatedAtAndCompilesNeverChange) {
 
 TEST_F(ServiceTest, PushRefusesUnreadableBodies) {
   auto service = make();
-  const std::string account =
-      *service->account_for((*service->sign_up("a@example.com", "secret1").value)["access_token"]).value;
+  const Caller account = devices_of(*service, "a@example.com").first;
   ojson no_list = payload(ojson::array());
   no_list.erase("compiles");
   ojson no_id = payload(ojson::array({ojson{{"updated_at", "x"}}}));
@@ -253,7 +271,7 @@ TEST_F(ServiceTest, PushRefusesUnreadableBodies) {
     ASSERT_TRUE(pushed.failure) << body.dump();
     EXPECT_EQ(pushed.failure->status, 400);
   }
-  EXPECT_TRUE((*service->pull(account, "").value)["prompts"].empty());
+  EXPECT_TRUE((*service->pull(devices_of(*service, "b@example.com").first, "").value)["prompts"].empty());
 }
 
 }  // namespace

@@ -67,14 +67,14 @@ CREATE TABLE IF NOT EXISTS users (
   id TEXT PRIMARY KEY, email TEXT NOT NULL UNIQUE, password_hash TEXT, confirmed_at TEXT,
   created_at TEXT NOT NULL, updated_at TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS sessions (
-  id TEXT PRIMARY KEY, user_id TEXT NOT NULL, revoked INTEGER NOT NULL DEFAULT 0);
+  id TEXT PRIMARY KEY, user_id TEXT NOT NULL, revoked INTEGER NOT NULL DEFAULT 0, last_push TEXT);
 CREATE TABLE IF NOT EXISTS refresh_tokens (
   token TEXT PRIMARY KEY, session_id TEXT NOT NULL, used INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS mail_tokens (
   token TEXT PRIMARY KEY, user_id TEXT NOT NULL, used INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS records (
   account_id TEXT NOT NULL, kind TEXT NOT NULL, id TEXT NOT NULL, updated_at TEXT NOT NULL,
-  body TEXT NOT NULL, changed_at TEXT NOT NULL, PRIMARY KEY (account_id, kind, id));
+  body TEXT NOT NULL, changed_at TEXT NOT NULL, changed_by TEXT, PRIMARY KEY (account_id, kind, id));
 CREATE INDEX IF NOT EXISTS records_changed ON records (account_id, changed_at);
 )";
 
@@ -361,14 +361,14 @@ Outcome<std::string> Service::verify_link(const std::string& token) {
   return Outcome<std::string>::ok(q.text(1));
 }
 
-Outcome<std::string> Service::account_for(const std::string& access_token) {
+Outcome<Caller> Service::account_for(const std::string& access_token) {
   std::lock_guard lock(mutex_);
   return check_token(access_token);
 }
 
-Outcome<std::string> Service::check_token(const std::string& access_token) {
+Outcome<Caller> Service::check_token(const std::string& access_token) {
   const auto refused = [] {
-    return Outcome<std::string>::fail(auth_failure(
+    return Outcome<Caller>::fail(auth_failure(
         403, "bad_jwt", "invalid JWT: unable to parse or verify signature, token is expired or its session ended"));
   };
   if (refuse_tokens_) return refused();
@@ -378,14 +378,14 @@ Outcome<std::string> Service::check_token(const std::string& access_token) {
   Statement q(db_, "SELECT 1 FROM sessions WHERE id = ? AND user_id = ? AND revoked = 0");
   q.bind(1, (*claims)["session_id"].get<std::string>()).bind(2, (*claims)["sub"].get<std::string>());
   if (!q.step()) return refused();
-  return Outcome<std::string>::ok((*claims)["sub"].get<std::string>());
+  return Outcome<Caller>::ok(Caller{(*claims)["sub"], (*claims)["session_id"]});
 }
 
 Outcome<ojson> Service::user_for(const std::string& access_token) {
   std::lock_guard lock(mutex_);
   auto account = check_token(access_token);
   if (!account.value) return Outcome<ojson>::fail(*account.failure);
-  ojson user = user_json(*account.value);
+  ojson user = user_json(account.value->account);
   if (user.is_null())
     return Outcome<ojson>::fail(auth_failure(403, "user_not_found", "User from sub claim in JWT does not exist"));
   return Outcome<ojson>::ok(user);
@@ -424,7 +424,8 @@ std::optional<std::string> merge_stamp(const ojson& record, bool compile) {
 
 }  // namespace
 
-Outcome<ojson> Service::push(const std::string& account, const ojson& payload) {
+Outcome<ojson> Service::push(const Caller& caller, const ojson& payload) {
+  const std::string& account = caller.account;
   if (!payload.is_object()) return Outcome<ojson>::fail(api_failure(400, "The body must be a JSON object."));
   for (const char* kind : kRecordKinds) {
     if (!payload.contains(kind) || !payload[kind].is_array()) {
@@ -439,6 +440,8 @@ Outcome<ojson> Service::push(const std::string& account, const ojson& payload) {
   std::lock_guard lock(mutex_);
   exec(db_, "BEGIN IMMEDIATE");
   try {
+    const std::string push_id = random_token(12);
+    Statement(db_, "UPDATE sessions SET last_push = ? WHERE id = ?").bind(1, push_id).bind(2, caller.session).step();
     std::int64_t changed = 0;
     for (const char* kind : kRecordKinds) {
       const bool compile = std::string_view(kind) == "compiles";
@@ -454,14 +457,15 @@ Outcome<ojson> Service::push(const std::string& account, const ojson& payload) {
           if (stored.is_object() && stored.contains("created_at")) record["created_at"] = stored["created_at"];
         }
         Statement(db_,
-                  "INSERT OR REPLACE INTO records (account_id, kind, id, updated_at, body, changed_at) "
-                  "VALUES (?, ?, ?, ?, ?, ?)")
+                  "INSERT OR REPLACE INTO records (account_id, kind, id, updated_at, body, changed_at, changed_by) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?)")
             .bind(1, account)
             .bind(2, kind)
             .bind(3, id)
             .bind(4, updated)
             .bind(5, record.dump())
             .bind(6, stamp())
+            .bind(7, push_id)
             .step();
         ++changed;
       }
@@ -474,15 +478,15 @@ Outcome<ojson> Service::push(const std::string& account, const ojson& payload) {
   }
 }
 
-Outcome<ojson> Service::pull(const std::string& account, const std::string& since) {
+Outcome<ojson> Service::pull(const Caller& caller, const std::string& since) {
   std::lock_guard lock(mutex_);
   const std::string server_time = stamp();
   ojson answer = ojson::object();
   for (const char* kind : kRecordKinds) {
     Statement q(db_,
-                "SELECT body FROM records WHERE account_id = ? AND kind = ? AND changed_at > ? "
-                "ORDER BY changed_at, id");
-    q.bind(1, account).bind(2, kind).bind(3, since);
+                "SELECT body FROM records WHERE account_id = ? AND kind = ? AND changed_at > ? AND "
+                "changed_by IS NOT (SELECT last_push FROM sessions WHERE id = ?) ORDER BY changed_at, id");
+    q.bind(1, caller.account).bind(2, kind).bind(3, since).bind(4, caller.session);
     ojson list = ojson::array();
     while (q.step()) list.push_back(ojson::parse(q.text(0)));
     answer[kind] = std::move(list);

@@ -47,6 +47,12 @@ Failure auth_failure(int status, std::string code, std::string message);
 // Cloud API errors: {"error": message}.
 Failure api_failure(int status, std::string message);
 
+// Who calls the cloud API: the account and the session its access token belongs to.
+struct Caller {
+  std::string account;
+  std::string session;
+};
+
 class Service {
  public:
   // Opens (or creates) the data folder, readable by the user alone, its database and its signing secret.
@@ -69,10 +75,12 @@ class Service {
   // Ends the token's session ("local"), or every session of its account ("global", "others").
   Outcome<bool> sign_out(const std::string& access_token, const std::string& scope);
 
-  // The account id a valid access token belongs to.
-  Outcome<std::string> account_for(const std::string& access_token);
-  Outcome<nlohmann::ordered_json> push(const std::string& account, const nlohmann::ordered_json& payload);
-  Outcome<nlohmann::ordered_json> pull(const std::string& account, const std::string& since);
+  // The account and session a valid access token belongs to.
+  Outcome<Caller> account_for(const std::string& access_token);
+  Outcome<nlohmann::ordered_json> push(const Caller& caller, const nlohmann::ordered_json& payload);
+  // Every record of the account changed after `since`, except what this session's latest push itself
+  // changed: the device has those already, and a sync pushes right before it pulls.
+  Outcome<nlohmann::ordered_json> pull(const Caller& caller, const std::string& since);
 
   // For tests: every later token check fails as a refused token.
   void set_refuse_tokens(bool refuse);
@@ -82,7 +90,7 @@ class Service {
   nlohmann::ordered_json session_for(const std::string& user_id, std::string session_id = {});
   nlohmann::ordered_json user_json(const std::string& user_id);
   void send_mail(const std::string& to, const std::string& subject, const std::string& link);
-  Outcome<std::string> check_token(const std::string& access_token);  // REQUIRES: mutex_ held
+  Outcome<Caller> check_token(const std::string& access_token);  // REQUIRES: mutex_ held
   std::string stamp();  // strictly increasing server time, RFC 3339 with microseconds
   std::int64_t now_seconds() const;
 
