@@ -1,4 +1,5 @@
 // The stage that decides which knowledge domain a raw input belongs to.
+import { textOf } from "../model/read";
 import type { PipelineState } from "../model/types";
 import { domainRegistry } from "./registry";
 
@@ -8,7 +9,7 @@ import { domainRegistry } from "./registry";
  * text) is taken as is, whatever it scored and even when it names no record.
  */
 export function domainDetection(state: PipelineState): PipelineState {
-  const rawInput = typeof state.rawInput === "string" ? state.rawInput : "";
+  const rawInput = textOf(state.rawInput);
   const domainScores: Record<string, number> = {};
   let leaderId = "generic";
   let leaderScore = -1;

@@ -1,7 +1,8 @@
-// The one tolerant reader of compiled prompts that come from outside (stored, imported, synchronised).
-// A record that passed the shape test may hold anything besides `domain` and `userRequirements`: a value
-// of the wrong type reads as absent or empty, so no reader of a record can fail on it. The record itself
-// is never changed; callers that write it back write the original.
+// The engine's one set of tolerant readers: of compiled prompts that come from outside (stored, imported,
+// synchronised) and of the states rebuilt from them. A record that passed the shape test may hold
+// anything besides `domain` and `userRequirements`: a value of the wrong type reads as absent or empty, so
+// no reader of a record can fail on it. The record itself is never changed; callers that write it back
+// write the original.
 import { bucketKeys, type ArchitectureNote, type BucketKey, type RequirementItem } from "./types";
 
 /** True for a JSON object (not null, not a list) with a key `domain` and a list `userRequirements`. */
@@ -36,6 +37,21 @@ function textOr(value: unknown, fallback: string): string {
   return typeof value === "string" ? value : fallback;
 }
 
+/** A text, or the empty text for any other value. */
+export function textOf(value: unknown): string {
+  return textOr(value, "");
+}
+
+/** A list as it is, or the empty list for any other value. */
+export function listOf<T>(value: unknown): readonly T[] {
+  return Array.isArray(value) ? (value as T[]) : [];
+}
+
+/** A confidence as the engine reads it: a number that is not NaN, else 0. */
+export function numberOf(value: unknown): number {
+  return typeof value === "number" && !Number.isNaN(value) ? value : 0;
+}
+
 /** A non-empty text, or undefined. */
 export function nonEmptyText(value: unknown): string | undefined {
   return typeof value === "string" && value !== "" ? value : undefined;
@@ -59,7 +75,7 @@ export function readItem(value: unknown): RequirementItem | undefined {
     text: textOr(member(value, "text"), ""),
     kind: textOr(member(value, "kind"), "") as RequirementItem["kind"],
     source: typeof source === "string" && source !== "" ? source : "unknown",
-    confidence: typeof confidence === "number" && !Number.isNaN(confidence) ? confidence : 0,
+    confidence: numberOf(confidence),
     evidence: textList(member(value, "evidence")),
     status: textOr(member(value, "status"), "") as RequirementItem["status"],
   };
@@ -76,6 +92,32 @@ export function readItem(value: unknown): RequirementItem | undefined {
     };
   }
   return item;
+}
+
+/** An item of a state read tolerantly, beside the entry itself as it stands in the state. */
+export interface ItemView {
+  readonly item: RequirementItem;
+  readonly text: string;
+  readonly kind: string;
+  readonly source: string;
+  readonly confidence: number;
+  readonly status: string;
+  readonly evidence: readonly string[];
+}
+
+/** An entry of a state's item list read as `readItem` reads it; undefined for an entry that is not an object. */
+export function viewItem(value: unknown): ItemView | undefined {
+  const read = readItem(value);
+  if (read === undefined) return undefined;
+  return {
+    item: value as RequirementItem,
+    text: read.text,
+    kind: read.kind,
+    source: read.source,
+    confidence: read.confidence,
+    status: read.status,
+    evidence: read.evidence,
+  };
 }
 
 /** A list of items; a value that is not a list reads as empty, entries that are not objects are skipped. */

@@ -13,7 +13,7 @@ import {
 
 const answerSource = "user-answered-question";
 
-function textOf(question: unknown): string {
+function questionText(question: unknown): string {
   const item = readItem(question);
   return item === undefined ? "" : item.text;
 }
@@ -29,7 +29,7 @@ function answeredTexts(items: unknown): Set<string> {
 
 /** True when one of `items` answers `question`: its source is an answer and its evidence holds the question. */
 export function isAnswered(question: RequirementItem, items: readonly RequirementItem[] | unknown): boolean {
-  return answeredTexts(items).has(textOf(question));
+  return answeredTexts(items).has(questionText(question));
 }
 
 /**
@@ -43,7 +43,7 @@ export function applyAnswer(record: CompiledPrompt, question: RequirementItem, a
     kind: "user",
     source: answerSource,
     confidence: 1,
-    evidence: [textOf(question)],
+    evidence: [questionText(question)],
     status: "accepted",
   };
   const list = Array.isArray(previous) ? [...previous, answerItem] : [answerItem];

@@ -1,5 +1,6 @@
 // The compile driver: runs the stages of a mode over one state and reports each stage as it completes.
 // The stages are handed in, so the driver's mechanics can be exercised with stand-ins.
+import { textOf } from "../model/read";
 import { initialPipelineState } from "../model/state";
 import {
   itemKey,
@@ -62,10 +63,7 @@ function roundLimit(maxRounds: unknown): number {
 
 function startState(rawInput: unknown, options: PipelineOptions | undefined): PipelineState {
   const forced = options?.forceDomain;
-  return initialPipelineState(
-    typeof rawInput === "string" ? rawInput : "",
-    typeof forced === "string" && forced !== "" ? forced : undefined,
-  );
+  return initialPipelineState(textOf(rawInput), typeof forced === "string" && forced !== "" ? forced : undefined);
 }
 
 /** One run: the stage index counter and the callback. Exceptions of a stage reach the caller untouched. */
@@ -184,7 +182,7 @@ export function createPipelines(stages: StageSet): Pipelines {
     options?: RecompileOptions,
   ): PipelineState => {
     const run = new Run(stages, options?.onStage);
-    let state = stateFromCompiled(record, typeof rawInput === "string" ? rawInput : "");
+    let state = stateFromCompiled(record, textOf(rawInput));
     if (mode !== "quick") {
       for (const name of specialistPassNames) state = run.step(state, name, undefined, withoutRepeats);
       state = mode === "master" ? run.rounds(state, options?.maxRounds) : run.steps(state, ["critique", "conflict"]);

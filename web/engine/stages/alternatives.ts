@@ -1,7 +1,8 @@
 // alternativeGeneration: two ways out of each open conflict, offered once per conflict.
 
 import type { PipelineState } from "../model/types";
-import { appendToState, listOf, makeItem, viewItem, type Routed } from "./common";
+import { appendToState, makeItem, type Routed } from "./common";
+import { listOf, viewItem } from "../model/read";
 
 const SOURCE = "alternative-generation";
 const KEY_PREFIX = "addresses-conflict:";

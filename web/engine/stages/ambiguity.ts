@@ -2,7 +2,8 @@
 // open question.
 
 import type { PipelineState, RequirementItem } from "../model/types";
-import { appendToState, domainRecordOf, listOf, makeItem, registryLookup, textOf, type DomainLookup } from "./common";
+import { appendToState, domainRecordOf, makeItem, registryLookup, type DomainLookup } from "./common";
+import { listOf, textOf } from "../model/read";
 
 /** Words that name a platform; any of them, even inside a longer word, settles a "platform" field. */
 export const platformWords = {

@@ -1,9 +1,10 @@
-// What every stage shares: the knowledge lookup it is handed, tolerant reads of the state (a state rebuilt
-// from a stored or imported record may hold values of the wrong type), building items, and appending to
-// a state without touching the one it was given.
+// What every stage shares: the knowledge lookup it is handed, building items, and appending to a state
+// without touching the one it was given. A state rebuilt from a stored or imported record may hold values
+// of the wrong type; the stages read it with the model's tolerant readers (model/read).
 
 import { findDomainRecord } from "../domains/registry";
 import { decimalNumberText } from "../model/json";
+import { listOf, textOf, viewItem } from "../model/read";
 import type { DomainRecord } from "../knowledge/types";
 import {
   bucketKeys,
@@ -26,19 +27,6 @@ export function domainRecordOf(state: PipelineState, findDomain: DomainLookup): 
   return typeof state.domain === "string" ? findDomain(state.domain) : undefined;
 }
 
-export function textOf(value: unknown): string {
-  return typeof value === "string" ? value : "";
-}
-
-export function listOf<T>(value: unknown): readonly T[] {
-  return Array.isArray(value) ? (value as T[]) : [];
-}
-
-/** A confidence as the engine reads it: a number that is not NaN, else 0. */
-export function numberOf(value: unknown): number {
-  return typeof value === "number" && !Number.isNaN(value) ? value : 0;
-}
-
 /** The raw input, lower-cased once for the substring "mentions" tests. */
 export function lowerInputOf(state: PipelineState): string {
   return textOf(state.rawInput).toLowerCase();
@@ -47,31 +35,6 @@ export function lowerInputOf(state: PipelineState): string {
 /** The raw input mentions a word when its lower-cased form holds the lower-cased word anywhere. */
 export function mentions(lowerInput: string, word: string): boolean {
   return lowerInput.includes(word.toLowerCase());
-}
-
-/** An item of the state read tolerantly: undefined for an entry that is not an object. */
-export interface ItemView {
-  readonly item: RequirementItem;
-  readonly text: string;
-  readonly kind: string;
-  readonly source: string;
-  readonly confidence: number;
-  readonly status: string;
-  readonly evidence: readonly string[];
-}
-
-export function viewItem(value: unknown): ItemView | undefined {
-  if (typeof value !== "object" || value === null || Array.isArray(value)) return undefined;
-  const item = value as RequirementItem;
-  return {
-    item,
-    text: textOf(item.text),
-    kind: textOf(item.kind),
-    source: textOf(item.source) || "unknown",
-    confidence: numberOf(item.confidence),
-    status: textOf(item.status),
-    evidence: listOf<unknown>(item.evidence).filter((e): e is string => typeof e === "string"),
-  };
 }
 
 /** The identity of an item: its source, "::" and its text. */

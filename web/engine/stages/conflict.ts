@@ -1,7 +1,8 @@
 // conflict: two fixed rules that recognise a known clash between two specialists' advice.
 
 import type { Decision, PipelineState } from "../model/types";
-import { appendToState, keyOf, knownItemKeys, listOf, makeItem, testPattern, textOf, type Routed } from "./common";
+import { appendToState, keyOf, knownItemKeys, makeItem, testPattern, type Routed } from "./common";
+import { listOf, textOf } from "../model/read";
 
 export const noLoginPattern =
   /\bno\s+(?:login|signup|sign-up|account)\b|\bwithout\s+(?:an?\s+)?(?:login|signup|sign-up|account)\b/i;

@@ -2,18 +2,8 @@
 // that no pass settled.
 
 import type { PipelineState } from "../model/types";
-import {
-  appendToState,
-  formatPlain,
-  formatTwoDecimals,
-  keyOf,
-  knownItemKeys,
-  listOf,
-  makeItem,
-  viewItem,
-  type ItemView,
-  type Routed,
-} from "./common";
+import { appendToState, formatPlain, formatTwoDecimals, keyOf, knownItemKeys, makeItem, type Routed } from "./common";
+import { listOf, viewItem, type ItemView } from "../model/read";
 
 /** Sources of the review stages themselves; critique never flags or compares their findings. */
 export const engineSources: ReadonlySet<string> = new Set([

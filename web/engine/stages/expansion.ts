@@ -5,7 +5,6 @@ import type { PipelineState } from "../model/types";
 import {
   appendToState,
   domainRecordOf,
-  listOf,
   lowerInputOf,
   makeItem,
   mentions,
@@ -13,6 +12,7 @@ import {
   type DomainLookup,
   type Routed,
 } from "./common";
+import { listOf } from "../model/read";
 
 export interface ExpansionDeps {
   readonly findDomain?: DomainLookup;

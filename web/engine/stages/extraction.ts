@@ -8,13 +8,12 @@ import {
   allMatches,
   appendToState,
   domainRecordOf,
-  listOf,
   makeItem,
   registryLookup,
-  textOf,
   type DomainLookup,
   type Routed,
 } from "./common";
+import { listOf, textOf } from "../model/read";
 import { extractModalClauses, fallbackClausePatterns, type ModalClause } from "./clauses";
 
 export const defaultRequirementBuckets: ReadonlyMap<DefaultRequirementCategory, BucketKey> = new Map([

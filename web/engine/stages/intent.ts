@@ -2,7 +2,8 @@
 
 import type { PipelineState, TaskType } from "../model/types";
 import { compromiseTagger, nlpFirstVerb, nlpSentences, type Tagger } from "../tagger";
-import { appendToState, testPattern, textOf } from "./common";
+import { appendToState, testPattern } from "./common";
+import { textOf } from "../model/read";
 
 type KnownTaskType = Exclude<TaskType, "unknown">;
 

@@ -1,7 +1,8 @@
 // decisionScoring: every open item of low confidence is flagged once as a high-risk decision.
 
 import type { PipelineState, RequirementItem } from "../model/types";
-import { appendToState, formatPlain, formatTwoDecimals, listOf, viewItem, type Routed } from "./common";
+import { appendToState, formatPlain, formatTwoDecimals, type Routed } from "./common";
+import { listOf, viewItem } from "../model/read";
 
 export const SCORING_FLOOR = 0.55;
 

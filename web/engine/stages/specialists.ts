@@ -7,17 +7,15 @@ import {
   appendToState,
   domainRecordOf,
   isBucketKey,
-  listOf,
   lowerInputOf,
   makeItem,
   mentions,
   registryLookup,
   testPattern,
-  textOf,
-  viewItem,
   type DomainLookup,
   type Routed,
 } from "./common";
+import { listOf, textOf, viewItem } from "../model/read";
 
 export const hardRequirementLanguage =
   /\b(must|required|mandatory|non-negotiable|cannot|has to|no exceptions|need(?:s)? to)\b/i;

@@ -3,7 +3,8 @@
 
 import { emptyCompiledPrompt } from "../model/state";
 import type { ArchitectureNote, CompiledPrompt, PipelineState, RequirementItem } from "../model/types";
-import { appendToState, isBucketKey, listOf, textOf } from "./common";
+import { appendToState, isBucketKey } from "./common";
+import { listOf, textOf } from "../model/read";
 
 function isObject(value: unknown): value is object {
   return typeof value === "object" && value !== null && !Array.isArray(value);

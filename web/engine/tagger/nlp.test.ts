@@ -1,4 +1,7 @@
+import nlp from "compromise";
 import { describe, expect, it } from "vitest";
+import { InputGenerator } from "../pipeline/generatedInputs.testdata";
+import { extractModalClauses } from "../stages/clauses";
 import { fakeTagger, failingTagger, phrase } from "../stages/fixtures";
 import { nlpFirstPhraseNegated, nlpFirstVerb, nlpSentences } from "./nlp";
 import { compromiseTagger } from "./tagger";
@@ -98,6 +101,83 @@ describe("nlpFirstPhraseNegated", () => {
     expect(nlpFirstPhraseNegated("x", fakeTagger())).toBe(false);
     expect(nlpFirstPhraseNegated("x", failingTagger)).toBe(false);
   });
+});
+
+describe("nlpFirstPhraseNegated", () => {
+  it("leaves out the full analysis when the cheap pass rules negation out, and only then", () => {
+    const negated = () => [phrase("crash", true)];
+    const ruledOut = { ...fakeTagger(negated), mayNegate: () => false };
+    expect(nlpFirstPhraseNegated("x", ruledOut)).toBe(false);
+    expect(ruledOut.seen.verbPhrases).toEqual([]);
+    expect(nlpFirstPhraseNegated("x", { ...fakeTagger(negated), mayNegate: () => true })).toBe(true);
+    const failing = {
+      ...fakeTagger(negated),
+      mayNegate: (): boolean => {
+        throw new Error("broken");
+      },
+    };
+    expect(nlpFirstPhraseNegated("x", failing)).toBe(true);
+  });
+});
+
+describe("the real tagger's cheap negation pass", () => {
+  it.each([
+    "It shouldn't crash",
+    "It shouldn’t crash",
+    "We ain't done",
+    "It must aint",
+    "It must dunno",
+    "It must cannot",
+    "It must dont stop",
+    "It should isnt ok",
+    "It must nöt fail",
+    "It must NEVER stop",
+    "It must #not stop",
+    "It wont sync",
+  ])("keeps %j for the full analysis, which finds it negated", (clause) => {
+    expect(compromiseTagger.mayNegate?.(clause)).toBe(true);
+    expect(compromiseTagger.verbPhrases(clause, 1)[0]?.negated).toBe(true);
+  });
+
+  it("rules out only clauses the full analysis finds not negated", () => {
+    const generator = new InputGenerator(41);
+    const clauses = extractModalClauses(generator.text(20_000, 0), fakeTagger()).map((clause) => clause.text);
+    let ruledOut = 0;
+    for (const clause of clauses) {
+      if (compromiseTagger.mayNegate?.(clause) !== false) continue;
+      ruledOut += 1;
+      expect([clause, compromiseTagger.verbPhrases(clause, 1)[0]?.negated === true]).toEqual([clause, false]);
+    }
+    // The pass does spare work: most clauses of ordinary text hold no negation.
+    expect(ruledOut).toBeGreaterThan(clauses.length / 4);
+  }, 60_000);
+});
+
+describe("the real tagger's sentences", () => {
+  it("are the tokenizer's sentences, trimmed", () => {
+    const generator = new InputGenerator(43);
+    const texts = [
+      ...Array.from({ length: 60 }, (_, i) => generator.text(200 + i * 90, i % 51)),
+      "  hello world. ",
+      "Mr. Smith went. He left!",
+      '"no sir. i will" he said. ok',
+      "(what? no) fine. ok",
+      "…",
+      ". . .",
+      "a 。b",
+      "one\n\ntwo",
+      "!!!",
+      "x.  \n  y",
+      "\n\nfirst line\nsecond",
+      "a \t b.  c",
+    ];
+    for (const text of texts) {
+      const tokenized = (
+        nlp.tokenize(text.slice(0, 5000)).json({ terms: false } as object) as Array<{ text: string }>
+      ).map((s) => s.text);
+      expect(nlpSentences(text)).toEqual(tokenized.filter((s) => s.trim() !== ""));
+    }
+  }, 60_000);
 });
 
 describe("the real tagger", () => {

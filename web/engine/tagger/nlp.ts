@@ -32,12 +32,26 @@ export function nlpFirstVerb(text: string, tagger: Tagger = compromiseTagger): s
   }
 }
 
-/** Whether the first verb phrase of a text (its first 1,000 code units) is negated; false when the tagger fails. */
+/**
+ * Whether the first verb phrase of a text (its first 1,000 code units) is negated; false when the tagger
+ * fails. A text the tagger's cheap pass finds free of negation is not analysed in full.
+ */
 export function nlpFirstPhraseNegated(text: string, tagger: Tagger = compromiseTagger): boolean {
   try {
-    const first = tagger.verbPhrases(text.slice(0, VERB_PHRASE_CAP), 1)[0];
+    const capped = text.slice(0, VERB_PHRASE_CAP);
+    if (!mayNegate(capped, tagger)) return false;
+    const first = tagger.verbPhrases(capped, 1)[0];
     return first?.negated === true;
   } catch {
     return false;
+  }
+}
+
+/** The cheap pass's answer; when the tagger has none or it fails, the full analysis decides. */
+function mayNegate(text: string, tagger: Tagger): boolean {
+  try {
+    return tagger.mayNegate?.(text) !== false;
+  } catch {
+    return true;
   }
 }

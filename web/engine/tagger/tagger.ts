@@ -3,6 +3,7 @@
 // may throw, and the callers absorb that.
 
 import nlp from "compromise";
+import { textOf } from "../model/read";
 
 /** At most this many UTF-16 code units go to sentence splitting. */
 export const SENTENCE_CAP = 5000;
@@ -29,25 +30,108 @@ export interface Tagger {
    * member of a phrase is read.
    */
   verbPhrases(text: string, limit?: number): VerbPhrase[];
+  /**
+   * False when no word of the text can be read as a negation, so none of its verb phrases is negated;
+   * a cheap pass that spares the full analysis. True when unsure. May throw; optional for stand-ins.
+   */
+  mayNegate?(text: string): boolean;
 }
 
 // The library skips building per-term records when asked; its typings do not list `false` for that.
 const WITHOUT_TERMS: object = { terms: false };
 
-function textOf(value: unknown): string {
-  return typeof value === "string" ? value : "";
+// The library's own tables, read once.
+const libraryModel = nlp.model() as {
+  one?: { lexicon?: unknown; contractions?: unknown; aliases?: unknown };
+};
+
+function entriesOf(table: unknown): Array<[string, unknown]> {
+  return typeof table === "object" && table !== null ? Object.entries(table) : [];
 }
 
+// The library tags a word negative only when one of its forms is a word its lexicon tags so ("not",
+// "never", "non") or "no" (two of its rules), or when the full analysis splits "n't" or "ain't" into a
+// "not".
+const negationForms: ReadonlySet<string> = new Set([
+  ...entriesOf(libraryModel.one?.lexicon)
+    .filter(([, tags]) => tags === "Negative" || (Array.isArray(tags) && tags.includes("Negative")))
+    .map(([word]) => word),
+  "no",
+]);
+
+interface TokenTerm {
+  readonly text?: unknown;
+  readonly normal?: unknown;
+  readonly machine?: unknown;
+  readonly implicit?: unknown;
+  readonly alias?: unknown;
+}
+
+// Before the tokenizer, a plain-ASCII text without an apostrophe is screened word by word. The tokenizer's
+// forms of such a word are its letters lower-cased, at most without dots (an acronym, "n.o.t") or a dash
+// (a joined word); a contraction it expands ("dont", "dunno") is a word of its table. So when no run of
+// letters, with dots and dashes read as breaks or left out, is one of these words, nothing is negated.
+const contractionTable = libraryModel.one?.contractions;
+const negatingContractions = (Array.isArray(contractionTable) ? contractionTable : []).flatMap((entry) => {
+  const word: unknown = entry?.word;
+  const out: unknown = entry?.out;
+  const negating = Array.isArray(out) && out.some((form) => negationForms.has(String(form)));
+  return negating && typeof word === "string" ? [word] : [];
+});
+const screenedWords: ReadonlySet<string> = new Set([...negationForms, ...negatingContractions, "aint"]);
+// Known aliases ("&" reads "and") that would read as a negation; none today, looked for as they are.
+const negatingAliases = entriesOf(libraryModel.one?.aliases)
+  .filter(([, form]) => negationForms.has(String(form)))
+  .map(([word]) => word);
+const unscreenable = /[^\x00-\x7f]|'/;
+const nonLetters = /[^a-z]+/;
+
+function screenedFree(text: string): boolean {
+  if (unscreenable.test(text)) return false;
+  const lower = text.toLowerCase();
+  if (negatingAliases.some((alias) => lower.includes(alias))) return false;
+  for (const variant of [lower, lower.replaceAll(".", "").replaceAll("-", "")]) {
+    if (variant.split(nonLetters).some((word) => screenedWords.has(word))) return false;
+  }
+  return true;
+}
+
+function mayBeNegation(term: TokenTerm): boolean {
+  for (const form of [term.text, term.normal, term.machine, term.implicit]) {
+    if (typeof form === "string" && negationForms.has(form.toLowerCase())) return true;
+  }
+  if (Array.isArray(term.alias) && term.alias.some((form) => negationForms.has(String(form).toLowerCase()))) {
+    return true;
+  }
+  const normal = textOf(term.normal);
+  return normal === "aint" || normal.split("'")[1] === "t";
+}
+
+// The tokenizer's own sentence splitter: the sentences the tokenizer gives, trimmed, without the work of
+// splitting them into words.
+const libraryWorld = nlp.world();
+const tokenizeMethods = (nlp.methods() as { one?: { tokenize?: { splitSentences?: unknown } } }).one?.tokenize;
+const splitSentences =
+  typeof tokenizeMethods?.splitSentences === "function"
+    ? (tokenizeMethods.splitSentences as (text: string, world: object) => unknown)
+    : undefined;
+
 /**
- * The real tagger. Sentence splitting needs only the tokenizer, which splits exactly as the full analysis
- * does at a fraction of the cost. A verb phrase's details are read only when asked for: the negation is a
+ * The real tagger. Sentence splitting needs only the tokenizer's splitter, which splits exactly as the full
+ * analysis does at a fraction of the cost. A verb phrase's details are read only when asked for: the negation is a
  * cheap tag test, while the infinitive needs the library's full verb parse, which only the first-verb
- * lookup wants.
+ * lookup wants. Whether a text may hold a negation at all is read from the tokenizer's forms of its words,
+ * the very forms the full analysis tags from.
  */
 export const compromiseTagger: Tagger = {
   sentences(text) {
-    const doc = nlp.tokenize(text.slice(0, SENTENCE_CAP));
-    return (doc.json(WITHOUT_TERMS) as Array<{ text?: unknown }>).map((s) => textOf(s.text));
+    const capped = text.slice(0, SENTENCE_CAP);
+    if (splitSentences === undefined) {
+      const doc = nlp.tokenize(capped);
+      return (doc.json(WITHOUT_TERMS) as Array<{ text?: unknown }>).map((s) => textOf(s.text));
+    }
+    const sentences: unknown = splitSentences(capped, libraryWorld);
+    return Array.isArray(sentences) ? sentences.map((s) => textOf(s).trim()) : [];
   },
   verbPhrases(text, limit) {
     const verbs = nlp(text.slice(0, VERB_PHRASE_CAP)).verbs();
@@ -79,5 +163,10 @@ export const compromiseTagger: Tagger = {
       });
     }
     return phrases;
+  },
+  mayNegate(text) {
+    if (screenedFree(text.slice(0, VERB_PHRASE_CAP))) return false;
+    const terms = nlp.tokenize(text.slice(0, VERB_PHRASE_CAP)).docs as unknown as TokenTerm[][];
+    return terms.some((sentence) => sentence.some(mayBeNegation));
   },
 };
