@@ -2,25 +2,71 @@
 import { buildKeywordPattern, buildProximityPattern } from "./keywordPattern";
 
 interface CompiledKeyword {
-  /** Lower-cased keyword: a cheap substring test that must hold before the pattern can match. */
-  readonly lower: string;
+  /** Index of the lower-cased keyword in the shared keyword index. */
+  readonly id: number;
   readonly pattern: RegExp;
 }
 
-// Lower-casing the input once per text, not once per record: detection scores 51 records in a row.
+interface TrieNode {
+  readonly next: Map<number, TrieNode>;
+  /** Ids of the keywords that end here. */
+  readonly ends: number[];
+}
+
+/**
+ * Every record's lower-cased keywords in one trie of UTF-16 code units, so one pass over the lower-cased
+ * input finds which of them it holds as substrings: exactly the keywords whose pattern can match (a match
+ * of a case-insensitive pattern is also a substring of the lower-cased text), and only their patterns
+ * run. Built while the registry is built; a scan is remembered for the input it was made of, since
+ * detection scores 51 records of one text in a row.
+ */
+const keywordIds = new Map<string, number>();
+const trie: TrieNode = { next: new Map(), ends: [] };
 let lastInput: string | undefined;
-let lastLower = "";
-function lowerOf(text: string): string {
-  if (text !== lastInput) {
-    lastInput = text;
-    lastLower = text.toLowerCase();
+let lastFound = new Uint8Array(0);
+
+function keywordId(lower: string): number {
+  const known = keywordIds.get(lower);
+  if (known !== undefined) return known;
+  const id = keywordIds.size;
+  keywordIds.set(lower, id);
+  let node = trie;
+  for (let i = 0; i < lower.length; i += 1) {
+    const code = lower.charCodeAt(i);
+    let child = node.next.get(code);
+    if (child === undefined) {
+      child = { next: new Map(), ends: [] };
+      node.next.set(code, child);
+    }
+    node = child;
   }
-  return lastLower;
+  node.ends.push(id);
+  lastInput = undefined;
+  return id;
+}
+
+/** Per keyword id, 1 when the lower-cased input holds the keyword (the empty keyword always). */
+function keywordsIn(rawInput: string): Uint8Array {
+  if (rawInput === lastInput && lastFound.length === keywordIds.size) return lastFound;
+  const lower = rawInput.toLowerCase();
+  const found = new Uint8Array(keywordIds.size);
+  for (const id of trie.ends) found[id] = 1;
+  for (let start = 0; start < lower.length; start += 1) {
+    let node: TrieNode | undefined = trie;
+    for (let i = start; i < lower.length; i += 1) {
+      node = node.next.get(lower.charCodeAt(i));
+      if (node === undefined) break;
+      for (const id of node.ends) found[id] = 1;
+    }
+  }
+  lastInput = rawInput;
+  lastFound = found;
+  return found;
 }
 
 function compileKeywords(keywords: readonly string[]): CompiledKeyword[] {
   return keywords.map((keyword) => ({
-    lower: keyword.toLowerCase(),
+    id: keywordId(keyword.toLowerCase()),
     pattern: buildKeywordPattern(keyword),
   }));
 }
@@ -29,11 +75,10 @@ function compileKeywords(keywords: readonly string[]): CompiledKeyword[] {
 export function keywordScorer(keywords: readonly string[]): (rawInput: string) => number {
   const compiled = compileKeywords(keywords);
   return (rawInput) => {
-    const lower = lowerOf(rawInput);
+    const found = keywordsIn(rawInput);
     let score = 0;
     for (const keyword of compiled) {
-      // Any match of the case-insensitive pattern is also a substring of the lower-cased text.
-      if (lower.includes(keyword.lower) && keyword.pattern.test(rawInput)) score += 1;
+      if (found[keyword.id] === 1 && keyword.pattern.test(rawInput)) score += 1;
     }
     return score;
   };
