@@ -2,7 +2,7 @@
 // as attributes on the document's root element (the style sheet's tokens key off them).
 
 import type { BackendClient } from "../bridge/backendClient";
-import { toCompactJson } from "../engine/model/json";
+import { toCompactJson } from "../engine/index";
 import { readObjectOver, settingKeys } from "./settings";
 
 export interface AppearanceSettings {

@@ -2,7 +2,7 @@
 // functions over values; AppRoot holds the values and writes them back after each change.
 
 import type { BackendClient } from "../bridge/backendClient";
-import { parseJson, replaceMember, toCompactJson } from "../engine/model/json";
+import { parseJson, replaceMember, toCompactJson } from "../engine/index";
 import { readObjectOver, settingKeys, writeSetting } from "./settings";
 
 export const notificationCategories = ["compilation", "system", "project", "updates", "errors"] as const;

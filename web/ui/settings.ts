@@ -3,7 +3,7 @@
 
 import type { BackendClient } from "../bridge/backendClient";
 import type { CompileMode } from "../bridge/records";
-import { keyOrderOf, parseJson, replaceMember } from "../engine/model/json";
+import { keyOrderOf, parseJson, replaceMember } from "../engine/index";
 
 export const settingKeys = {
   defaultMode: "default_mode",

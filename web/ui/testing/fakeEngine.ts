@@ -2,7 +2,7 @@
 // each mode (5, 15, 12 + 4 per round + 2) and builds a record from the raw input, so a test can tell which
 // run produced what. `failWith` makes the next runs throw.
 
-import { parseJson, replaceMember, toCompactJson } from "../../engine/model/json";
+import { parseJson, replaceMember, toCompactJson } from "../../engine/index";
 import type { CompiledRecord, CompileEngine, RunOptions, RunState } from "../compileEngine";
 
 export interface FakeEngine extends CompileEngine {
