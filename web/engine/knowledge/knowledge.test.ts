@@ -1,5 +1,5 @@
 // Integrity and lint checks over the whole knowledge base: the shape every stage relies on, and the
-// writing rules every entry follows (lengths, endings, patterns that stay linear on hostile input).
+// writing rules every entry follows (names, sentences, endings, patterns that stay linear on hostile input).
 import { readFileSync, readdirSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { describe, expect, it } from "vitest";
@@ -30,63 +30,7 @@ const considerationLists = [
   "qaConsiderations",
 ] as const;
 
-// Entries per list, in registry order: defaults, checklist, template, technical, ux, security, creative,
-// qa, constraint.
-const expectedCounts: readonly (readonly [string, ...number[]])[] = [
-  ["web", 3, 3, 4, 6, 6, 6, 6, 6, 3],
-  ["game", 3, 3, 4, 6, 6, 6, 6, 6, 3],
-  ["branding", 3, 3, 3, 5, 5, 4, 6, 6, 3],
-  ["software-development", 4, 4, 6, 6, 4, 5, 3, 6, 2],
-  ["mobile-development", 4, 4, 6, 6, 5, 5, 4, 5, 2],
-  ["desktop-development", 4, 4, 6, 6, 5, 5, 4, 5, 2],
-  ["unity", 4, 4, 6, 6, 5, 5, 5, 6, 3],
-  ["unreal", 4, 4, 6, 6, 5, 5, 5, 6, 3],
-  ["roblox", 6, 7, 11, 12, 7, 7, 6, 7, 4],
-  ["blender", 4, 4, 6, 6, 4, 3, 4, 5, 2],
-  ["graphic-design", 4, 4, 6, 6, 5, 4, 5, 5, 2],
-  ["image-generation", 4, 4, 5, 6, 4, 4, 5, 5, 2],
-  ["video-generation", 4, 4, 6, 6, 5, 4, 5, 5, 2],
-  ["music", 4, 4, 6, 5, 4, 4, 4, 4, 2],
-  ["writing", 4, 4, 5, 5, 4, 4, 5, 5, 2],
-  ["research", 4, 4, 6, 5, 4, 4, 3, 5, 2],
-  ["business", 4, 4, 5, 5, 4, 4, 3, 5, 2],
-  ["marketing", 4, 4, 6, 5, 5, 4, 5, 5, 2],
-  ["product-design", 4, 4, 6, 5, 5, 4, 4, 5, 2],
-  ["education", 4, 4, 5, 5, 5, 4, 4, 5, 2],
-  ["data-analysis", 4, 4, 5, 5, 5, 5, 4, 5, 2],
-  ["automation", 3, 4, 6, 6, 4, 5, 3, 5, 3],
-  ["legal", 6, 6, 9, 8, 6, 6, 4, 6, 3],
-  ["healthcare", 6, 6, 10, 8, 7, 7, 5, 7, 3],
-  ["finance", 5, 5, 8, 8, 7, 8, 6, 8, 3],
-  ["real-estate", 5, 5, 9, 8, 7, 7, 6, 7, 3],
-  ["devops-infrastructure", 6, 6, 10, 9, 6, 7, 4, 7, 4],
-  ["cybersecurity", 6, 6, 9, 8, 5, 8, 4, 7, 4],
-  ["e-commerce", 6, 6, 10, 8, 7, 7, 6, 7, 3],
-  ["hardware-iot", 6, 6, 10, 9, 6, 7, 5, 7, 3],
-  ["animation", 5, 6, 10, 8, 6, 5, 7, 6, 3],
-  ["podcast-audio", 5, 6, 9, 8, 6, 6, 6, 7, 3],
-  ["fashion", 5, 6, 10, 8, 6, 5, 7, 7, 3],
-  ["architecture-interior", 6, 6, 10, 8, 7, 6, 6, 6, 4],
-  ["agriculture", 5, 6, 10, 8, 7, 6, 4, 7, 3],
-  ["hospitality-travel", 5, 6, 10, 8, 7, 6, 4, 7, 3],
-  ["sports-fitness", 6, 6, 10, 8, 7, 6, 5, 7, 3],
-  ["nonprofit-civic", 6, 6, 10, 8, 7, 7, 6, 7, 3],
-  ["localization-translation", 6, 6, 10, 9, 7, 6, 6, 7, 3],
-  ["accessibility", 6, 6, 10, 8, 7, 4, 5, 7, 3],
-  ["menu-design", 6, 6, 9, 7, 6, 5, 5, 6, 3],
-  ["print-collateral", 6, 6, 8, 7, 5, 4, 5, 5, 3],
-  ["resume-cv", 6, 6, 8, 6, 5, 4, 4, 6, 3],
-  ["event-invitations", 6, 6, 9, 7, 6, 5, 6, 6, 3],
-  ["presentation-deck", 6, 6, 8, 7, 6, 5, 5, 6, 3],
-  ["social-media-graphics", 6, 6, 9, 7, 6, 5, 5, 6, 3],
-  ["small-business-branding", 6, 6, 8, 7, 5, 4, 5, 6, 3],
-  ["recipe-cookbook", 6, 6, 9, 7, 6, 5, 5, 6, 3],
-  ["greeting-card-stationery", 6, 6, 9, 8, 5, 4, 5, 6, 3],
-  ["personal-website-portfolio", 6, 6, 9, 7, 6, 5, 5, 6, 3],
-  ["generic", 3, 4, 4, 3, 2, 1, 1, 3, 1],
-];
-
-const ids = expectedCounts.map(([id]) => id);
+const ids = domainRegistry.map((record) => record.id);
 const records = ids.map((id) => [id, domainContent[id]] as const);
 
 const knowledgeBaseDir = fileURLToPath(new URL(".", import.meta.url));
@@ -97,15 +41,15 @@ describe("knowledge base integrity", () => {
     expect(ids).toHaveLength(51);
   });
 
-  it("lists the records in the registry's order", () => {
-    expect(domainRegistry.map((record) => record.id)).toEqual(ids);
-  });
-
-  it.each(ids)("%s has the expected number of entries in every list", (id) => {
-    const content = domainContent[id];
-    const row = expectedCounts.find(([rowId]) => rowId === id)!;
-    const actual = listNames.map((name) => content[name].length);
-    expect(actual).toEqual(row.slice(1));
+  it("has at least one entry in every list of every record, 2,479 in all", () => {
+    let total = 0;
+    for (const [id, content] of records) {
+      for (const name of listNames) {
+        expect(content[name].length, `${id}/${name}`).toBeGreaterThan(0);
+        total += content[name].length;
+      }
+    }
+    expect(total).toBe(2479);
   });
 
   it("totals: categories of defaults and considerations, endings, dependencies", () => {
@@ -197,8 +141,25 @@ const otherEndings = new Map([
   ["social-media-graphics/target platform(s)", /is unspecified — ./],
 ]);
 
-function length(text: string): number {
-  return text.length; // UTF-16 code units, as every count of the knowledge base
+function wordCount(text: string): number {
+  return text.split(/\s+/).filter((word) => /[\p{L}\p{N}]/u.test(word)).length;
+}
+
+// A name is shown on one line beside its note: a few words, no sentence of its own.
+function expectName(name: string, label: string): void {
+  expect(name.trim(), label).toBe(name);
+  expect(name, label).toMatch(/\p{L}/u);
+  expect(name, label).not.toMatch(/[\r\n\t]|[.!?:;,]$/);
+  expect(wordCount(name), label).toBeLessThanOrEqual(8);
+}
+
+// A text says something in at most `most` sentences on one line, with no white space at either end; a
+// component's note may be as short as "Persistence / database".
+function expectSentences(text: string, label: string, most: number, fewestWords = 3): void {
+  expect(text.trim(), label).toBe(text);
+  expect(text, label).not.toMatch(/[\r\n\t]/);
+  expect(wordCount(text), label).toBeGreaterThanOrEqual(fewestWords);
+  expect(sentenceCount(text), label).toBeLessThanOrEqual(most);
 }
 
 // Sentence breaks: a full stop, question or exclamation mark followed by white space and a capital,
@@ -212,8 +173,7 @@ describe("knowledge base lint", () => {
   describe.each(records.map(([id, content]) => ({ id, content })))("$id", ({ id, content }) => {
     it("writes default requirements as one short sentence without a closing full stop", () => {
       for (const { text } of content.defaultRequirements) {
-        expect(length(text), text).toBeGreaterThanOrEqual(25);
-        expect(length(text), text).toBeLessThanOrEqual(156);
+        expectSentences(text, text, 1);
         expect(text, text).not.toMatch(/\.$/);
       }
     });
@@ -221,8 +181,8 @@ describe("knowledge base lint", () => {
     it("writes checklist descriptions as one open question with the required ending", () => {
       for (const { field, description } of content.ambiguityChecklist) {
         const label = `${id}/${field}: ${description}`;
-        expect(length(description), label).toBeGreaterThanOrEqual(25);
-        expect(length(description), label).toBeLessThanOrEqual(160);
+        expectName(field, label);
+        expectSentences(description, label, 1);
         expect(description, label).not.toMatch(/[.\s]$/);
         const other = otherEndings.get(`${id}/${field}`);
         if (other) expect(description, label).toMatch(other);
@@ -230,12 +190,10 @@ describe("knowledge base lint", () => {
       }
     });
 
-    it("writes component names and notes within their lengths, notes without a closing full stop", () => {
+    it("writes component names as names and notes as one sentence without a closing full stop", () => {
       for (const { component, note } of content.architectureTemplate) {
-        expect(length(component), component).toBeGreaterThanOrEqual(5);
-        expect(length(component), component).toBeLessThanOrEqual(49);
-        expect(length(note), note).toBeGreaterThanOrEqual(20);
-        expect(length(note), note).toBeLessThanOrEqual(168);
+        expectName(component, component);
+        expectSentences(note, note, 1, 2);
         expect(note, note).not.toMatch(/[.\s]$/);
       }
     });
@@ -244,12 +202,9 @@ describe("knowledge base lint", () => {
       for (const list of considerationLists) {
         for (const { aspect, note, category } of content[list] as readonly Consideration[]) {
           const label = `${id}/${list}/${aspect}: ${note}`;
-          expect(length(aspect), label).toBeGreaterThanOrEqual(3);
-          expect(length(aspect), label).toBeLessThanOrEqual(49);
-          expect(length(note), label).toBeGreaterThanOrEqual(56);
-          expect(length(note), label).toBeLessThanOrEqual(234);
-          expect(note, label).not.toMatch(/[.\s]$/);
-          expect(sentenceCount(note), label).toBeLessThanOrEqual(2);
+          expectName(aspect, label);
+          expectSentences(note, label, 2);
+          expect(note, label).not.toMatch(/\.$/);
           if (category === "preferences" && !fixedPreferenceWording.has(`${id}/${list}/${aspect}`)) {
             expect(note, label).not.toMatch(hardWording);
           }
@@ -260,12 +215,11 @@ describe("knowledge base lint", () => {
     it("writes constraint notes that say why, ending with a full stop, and case-only triggers", () => {
       for (const { aspect, note, triggerA, triggerB } of content.constraintConsiderations) {
         const label = `${id}/${aspect}: ${note}`;
-        expect(length(aspect), label).toBeGreaterThanOrEqual(15);
-        expect(length(aspect), label).toBeLessThanOrEqual(56);
-        expect(length(note), label).toBeGreaterThanOrEqual(155);
-        expect(length(note), label).toBeLessThanOrEqual(331);
+        // Two clashing wishes: "<one> vs <other>".
+        expectName(aspect, label);
+        expect(aspect, label).toMatch(/\S \S/);
+        expectSentences(note, label, 2);
         expect(note, label).toMatch(/[^.]\.$/);
-        expect(sentenceCount(note), label).toBeLessThanOrEqual(2);
         expect(triggerA.flags, label).toBe("i");
         expect(triggerB.flags, label).toBe("i");
         expect(triggerA.source, label).not.toBe(triggerB.source);

@@ -10,6 +10,7 @@ import {
   isAnswered,
   quickStageNames,
   recompileWithAnswers,
+  reviewStageNames,
   runArchitectPipeline,
   runMasterPipeline,
   runQuickPipeline,
@@ -48,12 +49,7 @@ describe("stage reports", () => {
     const { names } = reported((onStage) => runMasterPipeline(gameInput, { onStage, maxRounds }));
     expect(names).toHaveLength(count);
     if (count === 22) {
-      expect(names.slice(16, 20)).toEqual([
-        "critique (round 2)",
-        "conflict (round 2)",
-        "alternativeGeneration (round 2)",
-        "decisionScoring (round 2)",
-      ]);
+      expect(names.slice(16, 20)).toEqual(reviewStageNames.map((name) => `${name} (round 2)`));
     }
   });
 

@@ -3,28 +3,14 @@ import { describe, expect, it } from "vitest";
 import { domainDetection } from "../domains";
 import { initialPipelineState } from "../model/state";
 import { itemKey, type PipelineState } from "../model/types";
+import { stageNames as allStageNames, type StageName } from "../pipeline/stageNames";
 import { deepFreeze, stateFor } from "./fixtures";
 import * as stages from "./index";
 
-const stageNames = [
-  "intentAnalysis",
-  "requirementExtraction",
-  "requirementExpansion",
-  "ambiguityDetection",
-  "architectSpecialistPass",
-  "technicalSpecialistPass",
-  "uxSpecialistPass",
-  "securitySpecialistPass",
-  "creativeSpecialistPass",
-  "qaSpecialistPass",
-  "constraintSpecialistPass",
-  "critique",
-  "conflict",
-  "alternativeGeneration",
-  "decisionScoring",
-  "synthesis",
-  "outputValidation",
-] as const;
+// Every stage but domainDetection, which lives with the registry.
+const stageNames = allStageNames.filter(
+  (name): name is Exclude<StageName, "domainDetection"> => name !== "domainDetection",
+);
 
 type Stage = (state: PipelineState) => PipelineState;
 const stage = (name: (typeof stageNames)[number]) => stages[name] as Stage;
