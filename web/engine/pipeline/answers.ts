@@ -1,6 +1,6 @@
 // Answers to open questions, and the rebuilding of a pipeline state from a stored record.
 import { replaceMember } from "../model/json";
-import { readCompiledPrompt, readItem, readItems } from "../model/read";
+import { listOf, readCompiledPrompt, readItem, readItems } from "../model/read";
 import { initialPipelineState } from "../model/state";
 import {
   bucketKeys,
@@ -46,7 +46,7 @@ export function applyAnswer(record: CompiledPrompt, question: RequirementItem, a
     evidence: [questionText(question)],
     status: "accepted",
   };
-  const list = Array.isArray(previous) ? [...previous, answerItem] : [answerItem];
+  const list = [...listOf(previous), answerItem];
   return replaceMember(record, "userRequirements", list);
 }
 

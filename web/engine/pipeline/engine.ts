@@ -1,6 +1,6 @@
 // The compile driver: runs the stages of a mode over one state and reports each stage as it completes.
 // The stages are handed in, so the driver's mechanics can be exercised with stand-ins.
-import { textOf } from "../model/read";
+import { nonEmptyText, textOf } from "../model/read";
 import { initialPipelineState } from "../model/state";
 import {
   itemKey,
@@ -63,7 +63,7 @@ function roundLimit(maxRounds: unknown): number {
 
 function startState(rawInput: unknown, options: PipelineOptions | undefined): PipelineState {
   const forced = options?.forceDomain;
-  return initialPipelineState(textOf(rawInput), typeof forced === "string" && forced !== "" ? forced : undefined);
+  return initialPipelineState(textOf(rawInput), nonEmptyText(forced));
 }
 
 /** One run: the stage index counter and the callback. Exceptions of a stage reach the caller untouched. */

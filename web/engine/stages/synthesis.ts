@@ -4,16 +4,12 @@
 import { emptyCompiledPrompt } from "../model/state";
 import type { ArchitectureNote, CompiledPrompt, PipelineState, RequirementItem } from "../model/types";
 import { appendToState, isBucketKey } from "./common";
-import { listOf, textOf } from "../model/read";
-
-function isObject(value: unknown): value is object {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
+import { isPlainObject, listOf, textOf } from "../model/read";
 
 export function synthesis(state: PipelineState): PipelineState {
   const domain = textOf(state.domain);
   const compiled: CompiledPrompt = emptyCompiledPrompt(domain);
-  const scores = isObject(state.domainScores) ? (state.domainScores as Record<string, number>) : {};
+  const scores = isPlainObject(state.domainScores) ? (state.domainScores as Record<string, number>) : {};
   if (Object.keys(scores).length > 0) {
     compiled.domainConfidence = state.domainConfidence;
     compiled.domainScores = { ...scores };
@@ -23,11 +19,11 @@ export function synthesis(state: PipelineState): PipelineState {
   for (let n = 0; n < items.length; n++) {
     const item = items[n];
     const category = categories[n];
-    if (!isObject(item) || !isBucketKey(category)) continue; // a pair with a part missing is left out
-    compiled[category].push(item as RequirementItem);
+    if (!isPlainObject(item) || !isBucketKey(category)) continue; // a pair with a part missing is left out
+    compiled[category].push(item as unknown as RequirementItem);
   }
   for (const question of listOf<unknown>(state.ambiguities)) {
-    if (isObject(question)) compiled.assumptions.push(question as RequirementItem);
+    if (isPlainObject(question)) compiled.assumptions.push(question as unknown as RequirementItem);
   }
   const notes = listOf<ArchitectureNote>(state.architectureNotes);
   if (notes.length > 0) compiled.architecture = [...notes];

@@ -2,11 +2,8 @@
 // an earlier snapshot holds never changes; an item is copied before it is repaired.
 
 import { bucketKeys, type CompiledPrompt, type PipelineState, type RequirementItem } from "../model/types";
+import { isPlainObject, listOf } from "../model/read";
 import { appendToState } from "./common";
-
-function isObject(value: unknown): value is Record<string, unknown> {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
 
 function repairItem(item: Record<string, unknown>): Record<string, unknown> {
   const badSource = typeof item.source !== "string" || item.source === "";
@@ -19,14 +16,13 @@ function repairItem(item: Record<string, unknown>): Record<string, unknown> {
 }
 
 function repairBucket(value: unknown): RequirementItem[] {
-  if (!Array.isArray(value)) return [];
   // An entry that is not an object is no item; it reads as absent, as everywhere else in the engine.
-  return value.filter(isObject).map(repairItem) as unknown as RequirementItem[];
+  return listOf<unknown>(value).filter(isPlainObject).map(repairItem) as unknown as RequirementItem[];
 }
 
 /** A repaired copy of a record; keys keep their order, a missing `domain` comes first, missing buckets last. */
 export function validatedCompiledPrompt(record: unknown): CompiledPrompt {
-  const source = isObject(record) ? record : {};
+  const source = isPlainObject(record) ? record : {};
   const out: Record<string, unknown> = {};
   // Own keys only: a parsed record may carry a key such as "__proto__", which plain assignment would not keep.
   const put = (key: string, value: unknown) =>
