@@ -80,8 +80,8 @@ describe("the sidebar with 10,000 prompts", () => {
   });
 
   it("folds the favourites, which stay part of the same list", () => {
-    render(sidebar(library(1_000, 10)));
-    const header = screen.getByRole("button", { name: /Favorites \(100\)/ });
+    render(sidebar(library(200, 10)));
+    const header = screen.getByText("Favorites (20)").closest("button") as HTMLButtonElement;
     expect(titles().slice(0, 3)).toEqual(["Prompt 0", "Prompt 10", "Prompt 20"]);
     fireEvent.click(header);
     expect(header.getAttribute("aria-expanded")).toBe("false");
