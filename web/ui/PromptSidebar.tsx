@@ -36,7 +36,23 @@ interface PendingDelete {
   timer: ReturnType<typeof setTimeout>;
 }
 
-type SidebarEntry = { kind: "favorites"; count: number } | { kind: "row"; where: "fav" | "all"; prompt: Prompt };
+type RowEntry = { kind: "row"; key: string; prompt: Prompt };
+type SidebarEntry = { kind: "favorites"; count: number } | RowEntry;
+
+// A prompt's two list entries with their keys, made once per record: a keystroke in the search lists
+// thousands of them again.
+const madeEntries = new WeakMap<Prompt, { fav: RowEntry; all: RowEntry }>();
+function entriesOf(prompt: Prompt) {
+  let made = madeEntries.get(prompt);
+  if (!made) {
+    made = {
+      fav: { kind: "row", key: `fav-${prompt.id}`, prompt },
+      all: { kind: "row", key: `all-${prompt.id}`, prompt },
+    };
+    madeEntries.set(prompt, made);
+  }
+  return made;
+}
 
 /** Row height before the first row is measured (px): a title line, a date line and the padding. */
 const estimatedRowHeight = 50;
@@ -76,9 +92,9 @@ export function PromptSidebar(props: PromptSidebarProps) {
     const list: SidebarEntry[] = [];
     if (favourites.length > 0) {
       list.push({ kind: "favorites", count: favourites.length });
-      if (favouritesOpen) for (const prompt of favourites) list.push({ kind: "row", where: "fav", prompt });
+      if (favouritesOpen) for (const prompt of favourites) list.push(entriesOf(prompt).fav);
     }
-    for (const prompt of shown) list.push({ kind: "row", where: "all", prompt });
+    for (const prompt of shown) list.push(entriesOf(prompt).all);
     return list;
   }, [favourites, favouritesOpen, shown]);
 
@@ -160,6 +176,8 @@ export function PromptSidebar(props: PromptSidebarProps) {
           itemKey={entryKey}
           rowHeight={estimatedRowHeight}
           measure
+          heightClass={entryKind}
+          overscan={3}
           renderRow={renderEntry}
         />
       )}
@@ -181,8 +199,8 @@ export function PromptSidebar(props: PromptSidebarProps) {
   );
 }
 
-const entryKey = (entry: SidebarEntry) =>
-  entry.kind === "favorites" ? "favorites" : `${entry.where}-${entry.prompt.id}`;
+const entryKey = (entry: SidebarEntry) => (entry.kind === "favorites" ? "favorites" : entry.key);
+const entryKind = (entry: SidebarEntry) => entry.kind;
 
 /** The favourites' foldable header, drawn as the first entry of the windowed list. */
 const FavouritesHeader = memo(function FavouritesHeader(props: {

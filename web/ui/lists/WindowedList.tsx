@@ -5,6 +5,8 @@
 //     itemKey={(p) => p.id}                // stable key: a row keeps its element while its record lives
 //     rowHeight={48}                       // px; a number, or (item, index) => px for rows of known sizes
 //     measure                              // optional: measure drawn rows and use their real height
+//     heightClass={(p) => "row"}           // optional, with measure: rows of one class share one measured
+//                                          // height (cheap for 10,000 rows); by default each row is its own
 //     renderRow={(p) => <Row prompt={p} onOpen={open} />}   // return a React.memo row with stable props
 //     overscan={6}                         // rows drawn beyond each edge (default 6)
 //     viewportHeight={400}                 // used only when the pane has no height of its own (jsdom)
@@ -45,6 +47,7 @@ export interface WindowedListProps<T> {
   itemKey(item: T, index: number): string;
   rowHeight: number | ((item: T, index: number) => number);
   measure?: boolean;
+  heightClass?(item: T, index: number): string;
   renderRow(item: T, index: number): ReactNode;
   overscan?: number;
   viewportHeight?: number;
@@ -72,7 +75,7 @@ export function WindowedList<T>(props: WindowedListProps<T>) {
   const topRef = useRef(0);
   const [, redraw] = useState(0);
   const [paneHeight, setPaneHeight] = useState(0);
-  // Measured heights by key; the version makes offsets follow a new measurement.
+  // Measured heights by height class (the key by default); the version makes offsets follow a new measurement.
   const measured = useRef(new Map<string, number>());
   const [measureVersion, setMeasureVersion] = useState(0);
   const [focusedKey, setFocusedKey] = useState<string | null>(null);
@@ -92,7 +95,7 @@ export function WindowedList<T>(props: WindowedListProps<T>) {
     return rowOffsets(items.length, (i) => {
       const item = items[i];
       if (measure) {
-        const h = sizes.get(itemKey(item, i));
+        const h = sizes.get(props.heightClass ? props.heightClass(item, i) : itemKey(item, i));
         if (h !== undefined) return h;
       }
       return typeof rowHeight === "number" ? typical : rowHeight(item, i);
@@ -100,7 +103,9 @@ export function WindowedList<T>(props: WindowedListProps<T>) {
     // itemKey and rowHeight are read through the items they describe; a new function each render is fine.
   }, [items, measure, typeof rowHeight === "number" ? rowHeight : 0, measureVersion]);
 
-  const range = visibleRows(offsets, topRef.current, viewport, overscan);
+  // A list that got shorter than the scroll position shows its end, as the browser will clamp to.
+  const top = Math.min(topRef.current, Math.max(0, offsets[items.length] - viewport));
+  const range = visibleRows(offsets, top, viewport, overscan);
   const drawn: number[] = [];
   for (let i = range.start; i < range.end; i++) drawn.push(i);
   if (focusedKey !== null) {
@@ -150,7 +155,7 @@ export function WindowedList<T>(props: WindowedListProps<T>) {
   const record = useCallback((rows: Iterable<Element>) => {
     let changed = false;
     for (const row of rows) {
-      const key = (row as HTMLElement).dataset.key;
+      const key = (row as HTMLElement).dataset.hclass ?? (row as HTMLElement).dataset.key;
       const h = (row as HTMLElement).offsetHeight;
       if (key === undefined || h <= 0 || measured.current.get(key) === h) continue;
       measured.current.set(key, h);
@@ -268,6 +273,7 @@ export function WindowedList<T>(props: WindowedListProps<T>) {
               key={key}
               data-key={key}
               data-index={i}
+              data-hclass={measure && props.heightClass ? props.heightClass(item, i) : undefined}
               role={props.rowRole}
               style={{ position: "absolute", top: offsets[i], left: 0, right: 0, display: "flow-root" }}
             >

@@ -21,6 +21,21 @@ function scrollPane(pane: HTMLElement, top: number) {
   Object.defineProperty(pane, "scrollTop", { configurable: true, writable: true, value: top });
   fireEvent.scroll(pane);
 }
+// jsdom lays nothing out: row heights come from `heightOf` for the length of `body`.
+function withHeights(heightOf: (row: HTMLElement) => number, body: () => void) {
+  const real = Object.getOwnPropertyDescriptor(HTMLElement.prototype, "offsetHeight");
+  Object.defineProperty(HTMLElement.prototype, "offsetHeight", {
+    configurable: true,
+    get(this: HTMLElement) {
+      return heightOf(this);
+    },
+  });
+  try {
+    body();
+  } finally {
+    if (real) Object.defineProperty(HTMLElement.prototype, "offsetHeight", real);
+  }
+}
 const drawnTitles = () => screen.queryAllByRole("button").map((b) => b.textContent);
 
 describe("window arithmetic", () => {
@@ -155,30 +170,46 @@ describe("WindowedList", () => {
 
   it("measures drawn rows when asked to and places the rows after them accordingly", () => {
     const heights: Record<string, number> = { r0: 50, r1: 30 };
-    const spy = Object.getOwnPropertyDescriptor(HTMLElement.prototype, "offsetHeight");
-    Object.defineProperty(HTMLElement.prototype, "offsetHeight", {
-      configurable: true,
-      get(this: HTMLElement) {
-        return heights[this.dataset.key ?? ""] ?? 0;
+    withHeights(
+      (row) => heights[row.dataset.key ?? ""] ?? 0,
+      () => {
+        render(
+          <WindowedList
+            items={records(5)}
+            itemKey={(r) => r.id}
+            rowHeight={20}
+            measure
+            viewportHeight={100}
+            renderRow={(r) => <span>{r.title}</span>}
+          />,
+        );
+        const top = (t: string) => (screen.getByText(t).parentElement as HTMLElement).style.top;
+        // Rows 2.. were not measured (0 px in jsdom): they take the measured rows' mean, 40 px.
+        expect([top("Row 1"), top("Row 2"), top("Row 3")]).toEqual(["50px", "80px", "120px"]);
       },
-    });
-    try {
-      render(
-        <WindowedList
-          items={records(5)}
-          itemKey={(r) => r.id}
-          rowHeight={20}
-          measure
-          viewportHeight={100}
-          renderRow={(r) => <span>{r.title}</span>}
-        />,
-      );
-      const top = (t: string) => (screen.getByText(t).parentElement as HTMLElement).style.top;
-      // Rows 2.. were not measured (0 px in jsdom): they take the measured rows' mean, 40 px.
-      expect([top("Row 1"), top("Row 2"), top("Row 3")]).toEqual(["50px", "80px", "120px"]);
-    } finally {
-      if (spy) Object.defineProperty(HTMLElement.prototype, "offsetHeight", spy);
-    }
+    );
+  });
+
+  it("gives every row of a height class the height measured for that class", () => {
+    const heights: Record<string, number> = { even: 50, odd: 30 };
+    withHeights(
+      (row) => heights[row.dataset.hclass ?? ""] ?? 0,
+      () => {
+        render(
+          <WindowedList
+            items={records(6)}
+            itemKey={(r) => r.id}
+            rowHeight={20}
+            measure
+            heightClass={(_r, i) => (i % 2 === 0 ? "even" : "odd")}
+            viewportHeight={100}
+            renderRow={(r) => <span>{r.title}</span>}
+          />,
+        );
+        const tops = records(6).map((r) => (screen.getByText(r.title).parentElement as HTMLElement).style.top);
+        expect(tops).toEqual(["0px", "50px", "80px", "130px", "160px", "210px"]);
+      },
+    );
   });
 
   it("follows a list that shrinks under the scroll position", () => {
@@ -229,8 +260,9 @@ describe("WindowedGrid", () => {
     // 4 columns, 3 rows on screen.
     expect(drawnTitles()).toEqual(Array.from({ length: 12 }, (_, i) => `Row ${i}`));
     expect(screen.getAllByRole("row")[0].querySelectorAll("[role=gridcell]")).toHaveLength(4);
-    scrollPane(screen.getByLabelText("Cards"), 24_950);
-    expect(drawnTitles()).toEqual(["Row 996", "Row 997", "Row 998", "Row 999"]);
+    // The bottom: 250 rows of 100 px under a 250 px viewport.
+    scrollPane(screen.getByLabelText("Cards"), 24_750);
+    expect(drawnTitles()).toEqual(Array.from({ length: 12 }, (_, i) => `Row ${988 + i}`));
   });
 });
 
