@@ -3,6 +3,9 @@ import { initialPipelineState } from "../model/state";
 import { domainDetection } from "./detection";
 import { buildKeywordPattern } from "./keywordPattern";
 import { domainRegistry, findDomainRecord } from "./registry";
+import { domainIdentities } from "./identity";
+import { keywordScorer } from "./scoring";
+import { InputGenerator } from "../pipeline/generatedInputs.testdata";
 
 function detect(rawInput: string, forceDomain?: string) {
   return domainDetection(initialPipelineState(rawInput, forceDomain));
@@ -126,4 +129,33 @@ describe("domainDetection", () => {
     expect(after.requirements).toBe(before.requirements);
     expect(after.rawInput).toBe(before.rawInput);
   });
+});
+
+describe("the keyword score", () => {
+  // The rule the score keeps, keyword by keyword: the lower-cased input holds the lower-cased keyword and
+  // its pattern matches.
+  const byPatterns = (keywords: readonly string[], text: string) =>
+    keywords.filter((k) => text.toLowerCase().includes(k.toLowerCase()) && buildKeywordPattern(k).test(text)).length;
+
+  const generator = new InputGenerator(47);
+  const plain = (text: string) => text.replace(/[^\x00-\x7f]/g, " ");
+  const texts = [
+    ...Array.from({ length: 40 }, (_, i) => plain(generator.text(300 + i * 40, i % 51))),
+    ...Array.from({ length: 10 }, (_, i) => generator.text(2000, (i * 5) % 51)),
+    "rapid API, api_key, API2, web applications, a web app!",
+    "the \u212Aubernetes cluster and the kubernetes one",
+    "\u0130stanbul website with a REACT frontend",
+    "\u017Fass and saas; résumé, RÉSUMÉ, resumé, café menu",
+    "501(c)(3) and 501(c)(3)x, ci/cd, c++, node.js",
+    "",
+  ];
+
+  it.each(domainIdentities.map((identity) => [identity.id, identity.keywords] as const))(
+    "of %s counts exactly the keywords whose pattern matches",
+    (_id, keywords) => {
+      const score = keywordScorer(keywords);
+      for (const text of texts)
+        expect([text.slice(0, 60), score(text)]).toEqual([text.slice(0, 60), byPatterns(keywords, text)]);
+    },
+  );
 });

@@ -4,6 +4,10 @@ import { buildKeywordPattern, buildProximityPattern } from "./keywordPattern";
 interface CompiledKeyword {
   /** Index of the lower-cased keyword in the shared keyword index. */
   readonly id: number;
+  /** The keyword is plain ASCII. */
+  readonly ascii: boolean;
+  /** The bit of a scan's entry for the whole-word tests the pattern makes (see Scan). */
+  readonly ends: number;
   readonly pattern: RegExp;
 }
 
@@ -16,14 +20,29 @@ interface TrieNode {
 /**
  * Every record's lower-cased keywords in one trie of UTF-16 code units, so one pass over the lower-cased
  * input finds which of them it holds as substrings: exactly the keywords whose pattern can match (a match
- * of a case-insensitive pattern is also a substring of the lower-cased text), and only their patterns
- * run. Built while the registry is built; a scan is remembered for the input it was made of, since
- * detection scores 51 records of one text in a row.
+ * of a case-insensitive pattern is also a substring of the lower-cased text). For a plain-ASCII keyword
+ * the pass decides the pattern itself whenever lower-casing kept every character in its place (the input
+ * is as long as its lower-cased form): such a pattern matches exactly where an occurrence covers only
+ * ASCII characters of the input and the characters around it pass the whole-word tests. Other keywords
+ * run their patterns. Built while the registry is built; a scan is remembered for the input it was made
+ * of, since detection scores 51 records of one text in a row.
  */
 const keywordIds = new Map<string, number>();
 const trie: TrieNode = { next: new Map(), ends: [] };
-let lastInput: string | undefined;
-let lastFound = new Uint8Array(0);
+
+interface Scan {
+  readonly input: string;
+  /** Lower-casing kept every character of the input in its place. */
+  readonly aligned: boolean;
+  /**
+   * Per keyword id: 16 when it occurs at all; and, for its occurrences over ASCII characters, the
+   * whole-word tests one of them passes: 1 none asked, 2 before, 4 after, 8 both.
+   */
+  readonly found: Uint8Array;
+}
+let lastScan: Scan | undefined;
+
+const asciiOnly = /^[\x00-\x7f]*$/;
 
 function keywordId(lower: string): number {
   const known = keywordIds.get(lower);
@@ -41,44 +60,75 @@ function keywordId(lower: string): number {
     node = child;
   }
   node.ends.push(id);
-  lastInput = undefined;
+  lastScan = undefined;
   return id;
 }
 
-/** Per keyword id, 1 when the lower-cased input holds the keyword (the empty keyword always). */
-function keywordsIn(rawInput: string): Uint8Array {
-  if (rawInput === lastInput && lastFound.length === keywordIds.size) return lastFound;
-  const lower = rawInput.toLowerCase();
-  const found = new Uint8Array(keywordIds.size);
-  for (const id of trie.ends) found[id] = 1;
-  for (let start = 0; start < lower.length; start += 1) {
-    let node: TrieNode | undefined = trie;
-    for (let i = start; i < lower.length; i += 1) {
-      node = node.next.get(lower.charCodeAt(i));
-      if (node === undefined) break;
-      for (const id of node.ends) found[id] = 1;
-    }
-  }
-  lastInput = rawInput;
-  lastFound = found;
-  return found;
+/** An ASCII letter, digit or underscore: what a whole-word test counts as part of a word. */
+function isWordCode(code: number): boolean {
+  return (code >= 48 && code <= 57) || (code >= 65 && code <= 90) || (code >= 97 && code <= 122) || code === 95;
 }
 
+function scanOf(rawInput: string): Scan {
+  if (lastScan !== undefined && lastScan.input === rawInput && lastScan.found.length === keywordIds.size) {
+    return lastScan;
+  }
+  const lower = rawInput.toLowerCase();
+  const length = lower.length;
+  const aligned = length === rawInput.length;
+  // Non-ASCII characters of the input before each position, to tell an occurrence over ASCII alone.
+  const nonAsciiBefore = new Uint32Array(aligned ? length + 1 : 0);
+  if (aligned) {
+    for (let i = 0; i < length; i += 1)
+      nonAsciiBefore[i + 1] = nonAsciiBefore[i] + (rawInput.charCodeAt(i) > 127 ? 1 : 0);
+  }
+  const found = new Uint8Array(keywordIds.size);
+  for (const id of trie.ends) found[id] = 31;
+  for (let start = 0; start < length; start += 1) {
+    let node: TrieNode | undefined = trie;
+    for (let i = start; i < length; i += 1) {
+      node = node.next.get(lower.charCodeAt(i));
+      if (node === undefined) break;
+      if (node.ends.length === 0) continue;
+      let passes = 16;
+      if (aligned && nonAsciiBefore[i + 1] === nonAsciiBefore[start]) {
+        const before = start === 0 || !isWordCode(rawInput.charCodeAt(start - 1));
+        const after = i + 1 === length || !isWordCode(rawInput.charCodeAt(i + 1));
+        passes |= 1 | (before ? 2 : 0) | (after ? 4 : 0) | (before && after ? 8 : 0);
+      }
+      for (const id of node.ends) found[id] |= passes;
+    }
+  }
+  lastScan = { input: rawInput, aligned, found };
+  return lastScan;
+}
+
+const endsBit = [1, 2, 4, 8];
+
 function compileKeywords(keywords: readonly string[]): CompiledKeyword[] {
-  return keywords.map((keyword) => ({
-    id: keywordId(keyword.toLowerCase()),
-    pattern: buildKeywordPattern(keyword),
-  }));
+  return keywords.map((keyword) => {
+    const head = isWordCode(keyword.charCodeAt(0)) ? 1 : 0;
+    const tail = keyword.length > 0 && isWordCode(keyword.charCodeAt(keyword.length - 1)) ? 2 : 0;
+    return {
+      id: keywordId(keyword.toLowerCase()),
+      ascii: asciiOnly.test(keyword),
+      ends: endsBit[head | tail],
+      pattern: buildKeywordPattern(keyword),
+    };
+  });
 }
 
 /** The standard score: how many of the keywords occur, each counted once. */
 export function keywordScorer(keywords: readonly string[]): (rawInput: string) => number {
   const compiled = compileKeywords(keywords);
   return (rawInput) => {
-    const found = keywordsIn(rawInput);
+    const scan = scanOf(rawInput);
     let score = 0;
     for (const keyword of compiled) {
-      if (found[keyword.id] === 1 && keyword.pattern.test(rawInput)) score += 1;
+      const passes = scan.found[keyword.id];
+      if (passes === 0) continue;
+      const decided = scan.aligned && keyword.ascii;
+      if (decided ? (passes & keyword.ends) !== 0 : keyword.pattern.test(rawInput)) score += 1;
     }
     return score;
   };
