@@ -1,80 +1,32 @@
 // The root of the front end: it owns the shared state (prompt and template lists, the active prompt, the
-// editor text, the compiled record, settings, notifications, open dialogs), runs the compile flow and
-// hands every view its inputs and callbacks. Lists are re-read from the store after every change.
+// editor text, the compiled record, settings, notifications, open dialogs) and hands the layout its state
+// and actions. The compile flow, the drafts, the settings and the keyboard live in modules of their own;
+// lists are re-read from the store after every change.
 
-import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
+import { useCallback, useMemo, useRef, useState, useEffect } from "react";
 import type { BackendClient } from "../bridge/backendClient";
 import type { PlatformServices } from "../bridge/platform";
 import type { CompileMode, Prompt, Template } from "../bridge/records";
-import {
-  applyAppearance,
-  defaultAppearance,
-  loadAppearance,
-  saveAppearance,
-  type AppearanceSettings,
-} from "./appearance";
-import { CommandPalette, type PaletteActions } from "./CommandPalette";
+import type { PaletteActions } from "./CommandPalette";
+import { createCompileFlow, readStoredCompiled, shownStageNames, type CompileHost } from "./compileFlow";
 import type { CompiledRecord, CompileEngine, RunState } from "./compileEngine";
+import { DialogLayer } from "./DialogLayer";
 import { classifyError, type ClassifiedError } from "./errors";
-import {
-  BatchCompileDialog,
-  CompareModesDialog,
-  HistoryView,
-  HomeView,
-  LibraryView,
-  NotificationPanel,
-  ProjectsView,
-  SettingsDialog,
-  TemplatesView,
-  VersionHistoryDialog,
-} from "./hosted";
 import { importedTitle } from "./export/exportFiles";
-import {
-  CompiledView,
-  DecisionsPanel,
-  ImportDialog,
-  OutputBoundary,
-  SectionOrderEditor,
-  StageBucketBar,
-  StageInspector,
-  StageStepper,
-} from "./output";
-import {
-  defaultNotificationSettings,
-  loadNotificationSettings,
-  loadNotifications,
-  markAllRead,
-  markRead,
-  saveNotificationSettings,
-  saveNotifications,
-  unreadCount,
-  withNotification,
-  type AppNotification,
-  type NotificationCategory,
-  type NotificationSettings,
-} from "./notifications";
-import { PromptSidebar } from "./PromptSidebar";
-import { PromptStudio } from "./PromptStudio";
-import {
-  draftKey,
-  readConfirmDestructive,
-  readMaxRounds,
-  readMode,
-  readSetting,
-  readStartWorkspace,
-  readWelcomeShown,
-  settingDefaults,
-  settingKeys,
-  writeSetting,
-} from "./settings";
+import type { DialogId, PromptWrites, RootActions, RootView } from "./rootView";
+import { draftKey, settingKeys } from "./settings";
 import { cutWhole } from "./text";
-import { useDraftSaver } from "./useDraftSaver";
-import { WelcomeOverlay } from "./WelcomeOverlay";
+import { readDraftText, useDraftSaver } from "./useDraftSaver";
+import { useKeyboard } from "./useKeyboard";
+import { useNotifications } from "./useNotifications";
+import { useSettings } from "./useSettings";
+import { WorkspaceArea } from "./WorkspaceArea";
 import { WorkspaceRail } from "./WorkspaceRail";
-import type { StudioTab } from "./workspaces";
+import { unreadCount } from "./notifications";
+import type { StudioTab, WorkspaceId } from "./workspaces";
 
-export const replayStepMs = 90;
-export const untitledPrompt = "Untitled prompt";
+export { readStoredCompiled, replayStepMs, titleFromText, untitledPrompt } from "./compileFlow";
+export { draftSaveDelayMs } from "./useDraftSaver";
 
 export interface AppRootProps {
   client: BackendClient;
@@ -84,59 +36,6 @@ export interface AppRootProps {
   confirm?: (message: string) => boolean;
 }
 
-/** The title of a prompt a compile creates: the trimmed text cut to 60 characters. */
-export function titleFromText(text: string): string {
-  const title = cutWhole(text.trim(), 60);
-  return title === "" ? untitledPrompt : title;
-}
-
-/**
- * A stored compile's JSON read back with its own key order, so an answer saved again writes every key where
- * it stood; anything but a JSON object is refused.
- */
-export function readStoredCompiled(engine: Pick<CompileEngine, "parseJson">, text: unknown): CompiledRecord {
-  const parsed: unknown = engine.parseJson(String(text));
-  if (parsed === null || typeof parsed !== "object" || Array.isArray(parsed)) {
-    throw new Error("The stored compile does not hold a compiled prompt.");
-  }
-  return parsed as CompiledRecord;
-}
-
-/**
- * Waits one replay step. A zero step still yields to the page, through a message rather than a timer,
- * because browsers stretch nested zero timers to 4 ms. `interrupt` ends the wait early (Escape).
- */
-function replayWait(ms: number, interrupt: { current: (() => void) | null }): Promise<void> {
-  return new Promise<void>((resolve) => {
-    let done = false;
-    const finish = () => {
-      if (done) return;
-      done = true;
-      interrupt.current = null;
-      clearTimeout(timer);
-      resolve();
-    };
-    interrupt.current = finish;
-    let timer: ReturnType<typeof setTimeout> | undefined;
-    if (ms > 0 || typeof MessageChannel === "undefined") timer = setTimeout(finish, ms);
-    else {
-      const channel = new MessageChannel();
-      channel.port1.onmessage = () => {
-        channel.port1.close();
-        finish();
-      };
-      channel.port2.postMessage(null);
-    }
-  });
-}
-
-const hasAnsweredItem = (compiled: CompiledRecord | null): boolean =>
-  !!compiled &&
-  Array.isArray(compiled.userRequirements) &&
-  compiled.userRequirements.some(
-    (i) => i !== null && typeof i === "object" && (i as { source?: unknown }).source === "user-answered-question",
-  );
-
 export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
   const [prompts, setPrompts] = useState<Prompt[]>([]);
   const [activePrompt, setActivePromptState] = useState<Prompt | null>(null);
@@ -145,72 +44,35 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
   const [activeIndex, setActiveIndex] = useState(-1);
   const [compiling, setCompiling] = useState(false);
   const [error, setError] = useState<ClassifiedError | null>(null);
-  const [mode, setMode] = useState<CompileMode>(settingDefaults.mode);
   const [domainOverride, setDomainOverride] = useState("auto");
-  const [maxRounds, setMaxRounds] = useState(settingDefaults.maxRounds);
-  const [showWelcome, setShowWelcome] = useState(false);
   const [masterStageNames, setMasterStageNames] = useState<readonly string[]>([]);
   const [recompiling, setRecompiling] = useState(false);
   const [recompileStageNames, setRecompileStageNames] = useState<readonly string[]>([]);
-  const [workspace, setWorkspace] = useState<string>("home");
+  const [workspace, setWorkspace] = useState<WorkspaceId>("home");
   const [studioTab, setStudioTab] = useState<StudioTab>("compose");
   const [templates, setTemplates] = useState<Template[]>([]);
   const [templatesRefreshKey, setTemplatesRefreshKey] = useState(0);
-  const [groupOrder, setGroupOrder] = useState<readonly string[]>(engine.defaultSectionOrder);
   const [snapshots, setSnapshots] = useState<RunState[]>([]);
   const [selectedBucket, setSelectedBucket] = useState<string | null>(null);
-  const [appearance, setAppearance] = useState<AppearanceSettings>({ ...defaultAppearance });
-  const [startWorkspace, setStartWorkspace] = useState(settingDefaults.startWorkspace);
-  const [confirmDestructive, setConfirmDestructive] = useState(settingDefaults.confirmDestructive);
-  const [notifications, setNotifications] = useState<readonly AppNotification[]>([]);
-  const [notificationSettings, setNotificationSettings] = useState<NotificationSettings>({
-    ...defaultNotificationSettings,
-  });
-  const [settingsOpen, setSettingsOpen] = useState(false);
-  const [historyOpen, setHistoryOpen] = useState(false);
-  const [batchOpen, setBatchOpen] = useState(false);
-  const [compareOpen, setCompareOpen] = useState(false);
-  const [paletteOpen, setPaletteOpen] = useState(false);
-  const [importOpen, setImportOpen] = useState(false);
-  const [notificationsOpen, setNotificationsOpen] = useState(false);
+  const [dialogs, setDialogs] = useState<Partial<Record<DialogId, boolean>>>({});
+
+  // A stored start workspace is shown as stored; an id outside the six shows an empty area.
+  const settings = useSettings(client, engine, (w) => setWorkspace(w as WorkspaceId));
+  const notifications = useNotifications(client);
+  const { add: addNotification } = notifications;
 
   // Async flows read the latest values through refs: a compile outlives the render that started it.
   const activeRef = useRef<Prompt | null>(null);
-  const compilingRef = useRef(false);
-  const skipReplayRef = useRef(false);
-  const interruptReplayRef = useRef<(() => void) | null>(null);
   // While the editor text of a newly opened prompt (or the new-prompt draft) is still being read, the
   // saver must not store the previous text under the new key.
   const loadingDraftRef = useRef(0);
-  const latest = useRef({ rawInput, mode, maxRounds, domainOverride, appearance, compiled, notificationSettings });
-  latest.current = { rawInput, mode, maxRounds, domainOverride, appearance, compiled, notificationSettings };
+  const latest = useRef({ rawInput, domainOverride, compiled, settings });
+  latest.current = { rawInput, domainOverride, compiled, settings };
 
   const setActivePrompt = useCallback((p: Prompt | null) => {
     activeRef.current = p;
     setActivePromptState(p);
   }, []);
-
-  const addNotification = useCallback(
-    (category: NotificationCategory, message: string) => {
-      setNotifications((list) => {
-        const next = withNotification(list, latest.current.notificationSettings, category, message);
-        if (next !== list) saveNotifications(client, next);
-        return next;
-      });
-    },
-    [client],
-  );
-
-  const changeNotifications = useCallback(
-    (change: (list: readonly AppNotification[]) => readonly AppNotification[]) => {
-      setNotifications((list) => {
-        const next = change(list);
-        saveNotifications(client, next);
-        return next;
-      });
-    },
-    [client],
-  );
 
   const refreshPrompts = useCallback(async () => {
     try {
@@ -238,44 +100,10 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
     }
   }, [client]);
 
-  // ---- Start: every read at once, each applied as it arrives. ----
   useEffect(() => {
-    let live = true;
-    const apply = <T,>(p: Promise<T>, set: (value: T) => void) => p.then((v) => live && set(v));
     void refreshPrompts();
     void refreshTemplates();
-    const none = undefined;
-    apply(readSetting(client, settingKeys.defaultMode, readMode, none), (m) => m && setMode(m));
-    apply(readSetting(client, settingKeys.masterMaxRounds, readMaxRounds, none), (r) => r !== none && setMaxRounds(r));
-    apply(readSetting(client, settingKeys.onboardingSeen, readWelcomeShown, false), setShowWelcome);
-    apply(
-      readSetting(
-        client,
-        settingKeys.architectureGroupOrder,
-        (text) => (text ? engine.normalizeSectionOrder(engine.parseJson(text)) : none),
-        none,
-      ),
-      (order) => order && setGroupOrder(order),
-    );
-    apply(loadAppearance(client), (a) => {
-      setAppearance(a);
-      applyAppearance(a);
-    });
-    apply(loadNotificationSettings(client), setNotificationSettings);
-    apply(loadNotifications(client), setNotifications);
-    apply(readSetting(client, settingKeys.startWorkspace, readStartWorkspace, none), (w) => {
-      if (w !== none) {
-        setStartWorkspace(w);
-        setWorkspace(w);
-      }
-    });
-    apply(readSetting(client, settingKeys.confirmDestructive, readConfirmDestructive, none), (c) => {
-      if (c !== none) setConfirmDestructive(c);
-    });
-    return () => {
-      live = false;
-    };
-  }, [client, engine, refreshPrompts, refreshTemplates]);
+  }, [refreshPrompts, refreshTemplates]);
 
   const drafts = useDraftSaver(client, rawInput, activePrompt, activeRef, loadingDraftRef);
   const editRawInput = useCallback(
@@ -286,154 +114,43 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
     [drafts],
   );
 
-  const readDraft = useCallback(
-    async (key: string): Promise<string | null> => {
-      try {
-        const text = await client.getSetting(key);
-        return typeof text === "string" ? text : null;
-      } catch {
-        return null;
-      }
-    },
-    [client],
-  );
+  const readDraft = useCallback((key: string) => readDraftText(client, key), [client]);
 
-  // ---- The compile flow. ----
-  const replay = useCallback(async (indices: readonly number[]) => {
-    const step = latest.current.appearance.reduceMotion === true ? 0 : replayStepMs;
-    for (const index of indices) {
-      if (skipReplayRef.current) break;
-      setActiveIndex(index);
-      await replayWait(step, interruptReplayRef);
-    }
-  }, []);
-
-  const compilePrompt = useCallback(async () => {
-    if (compilingRef.current) return;
-    compilingRef.current = true;
-    skipReplayRef.current = false;
-    const { rawInput: text, mode: runMode, maxRounds: rounds, domainOverride: override } = latest.current;
-    const startedOn = activeRef.current;
-    setError(null);
-    setCompiling(true);
-    setCompiled(null);
-    setActiveIndex(-1);
-    try {
-      const forceDomain = override === "auto" ? undefined : override;
-      const indices: number[] = [];
-      const states: RunState[] = [];
-      const onStage = (_name: string, index: number, state: RunState) => {
-        indices.push(index);
-        states[index] = state;
-      };
-      let result: RunState;
-      let stageCount: number;
-      if (runMode === "quick") {
-        result = engine.runQuickPipeline(text, { forceDomain, onStage });
-        stageCount = engine.quickStageNames.length;
-      } else if (runMode === "master") {
-        result = engine.runMasterPipeline(text, { forceDomain, onStage, maxRounds: rounds });
-        setMasterStageNames([...result.stagesRun]);
-        stageCount = result.stagesRun.length;
-      } else {
-        result = engine.runArchitectPipeline(text, { forceDomain, onStage });
-        stageCount = engine.architectStageNames.length;
-      }
-      setSnapshots(states);
-      setSelectedBucket(null);
-      await replay(indices);
-      setActiveIndex(stageCount);
-      // A prompt opened during the replay keeps its own record on display; the result still goes to the
-      // prompt the compile started on.
-      if (!startedOn || activeRef.current?.id === startedOn.id) setCompiled(result.compiled);
-
-      let target = startedOn;
-      const created = !target;
-      if (!target) {
-        target = await client.createPrompt(titleFromText(text), text);
-        // A prompt opened during the replay has put its own text into the editor; the new prompt takes the
-        // compiled text back, so the draft saver never stores that prompt's text under the new one's key.
-        if (activeRef.current !== null) {
-          loadingDraftRef.current = 0;
-          setRawInput(text);
-        }
-        setActivePrompt(target);
-      }
-      await client.saveCompile(target.id, runMode, engine.toCompactJson(result.compiled));
-      await refreshPrompts();
-      writeSetting(client, draftKey(target), "");
-      if (created) writeSetting(client, settingKeys.draftNewPrompt, "");
-      addNotification("compilation", `Compiled "${target.title}" (${runMode.toUpperCase()})`);
-      setStudioTab("preview");
-    } catch (e) {
-      setError(classifyError(e));
-      addNotification("errors", "Compile failed — see the error note in Diroda Duzaru.");
-    } finally {
-      compilingRef.current = false;
-      setCompiling(false);
-    }
-  }, [client, engine, replay, refreshPrompts, addNotification, setActivePrompt]);
-
-  const confirmAndRecompile = useCallback(async () => {
-    const shown = latest.current.compiled;
-    if (!shown || !hasAnsweredItem(shown) || compilingRef.current) return;
-    compilingRef.current = true;
-    skipReplayRef.current = false;
-    const { rawInput: text, mode: runMode, maxRounds: rounds } = latest.current;
-    // The result belongs to the prompt whose record was recompiled, even should another be opened during
-    // the replay; that one keeps its own record on display.
-    const startedOn = activeRef.current;
-    setError(null);
-    setCompiling(true);
-    setRecompiling(true);
-    setActiveIndex(-1);
-    try {
-      const indices: number[] = [];
-      const names: string[] = [];
-      const states: RunState[] = [];
-      const result = engine.recompileWithAnswers(shown, text, runMode, {
-        maxRounds: rounds,
-        onStage: (name, index, state) => {
-          indices.push(index);
-          names.push(name);
-          states[index] = state;
-        },
-      });
-      setRecompileStageNames(names);
-      setSnapshots(states);
-      setSelectedBucket(null);
-      await replay(indices);
-      setActiveIndex(names.length);
-      if ((activeRef.current?.id ?? null) === (startedOn?.id ?? null)) setCompiled(result.compiled);
-      if (startedOn) {
-        await client.saveCompile(startedOn.id, runMode, engine.toCompactJson(result.compiled));
-        await refreshPrompts();
-      }
-      addNotification("compilation", "Recompiled with your answers applied.");
-    } catch (e) {
-      setError(classifyError(e));
-      addNotification("errors", "Recompile failed — see the error note in Diroda Duzaru.");
-    } finally {
-      compilingRef.current = false;
-      setCompiling(false);
-      setRecompiling(false);
-    }
-  }, [client, engine, replay, refreshPrompts, addNotification]);
-
-  const saveAnsweredCompile = useCallback(
-    async (record: CompiledRecord) => {
-      setCompiled(record);
-      const target = activeRef.current;
-      if (!target) return;
-      try {
-        await client.saveCompile(target.id, latest.current.mode, engine.toCompactJson(record));
-        await refreshPrompts();
-      } catch (e) {
-        setError(classifyError(e));
-      }
-    },
-    [client, engine, refreshPrompts],
-  );
+  const flow = useMemo(() => {
+    const host: CompileHost = {
+      inputs: () => {
+        const { rawInput: text, domainOverride: override, compiled: shown, settings: s } = latest.current;
+        const { mode, maxRounds, appearance } = s;
+        return {
+          rawInput: text,
+          mode,
+          maxRounds,
+          domainOverride: override,
+          compiled: shown,
+          reduceMotion: appearance.reduceMotion === true,
+        };
+      },
+      activePrompt: () => activeRef.current,
+      setActivePrompt,
+      restoreEditorText: (text) => {
+        loadingDraftRef.current = 0;
+        setRawInput(text);
+      },
+      setError,
+      setCompiling,
+      setRecompiling,
+      setCompiled,
+      setActiveIndex,
+      setMasterStageNames,
+      setRecompileStageNames,
+      setSnapshots,
+      clearSelectedBucket: () => setSelectedBucket(null),
+      setStudioTab,
+      refreshPrompts,
+      addNotification,
+    };
+    return createCompileFlow(client, engine, host);
+  }, [client, engine, setActivePrompt, refreshPrompts, addNotification]);
 
   const openPrompt = useCallback(
     async (prompt: Prompt) => {
@@ -491,21 +208,13 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
   );
 
   // ---- Imports: a text becomes a new unsaved draft; a compiled record becomes a prompt with one compile. ----
-  const importRawText = useCallback(
-    (text: string) => {
-      useTemplate(text);
-      addNotification("project", "Imported a new prompt draft.");
-    },
-    [useTemplate, addNotification],
-  );
-
   const importCompiledPrompt = useCallback(
     async (record: CompiledRecord) => {
       const title = importedTitle(record);
       try {
         const prompt = await client.createPrompt(title, "");
         // Stored exactly as imported: every key, known or not, in its own order.
-        await client.saveCompile(prompt.id, latest.current.mode, engine.toCompactJson(record));
+        await client.saveCompile(prompt.id, latest.current.settings.mode, engine.toCompactJson(record));
         const list = await client.listPrompts();
         drafts.flush();
         loadingDraftRef.current = 0;
@@ -520,26 +229,6 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
       }
     },
     [client, engine, setActivePrompt, addNotification, drafts],
-  );
-
-  const openPromptInStudio = useCallback(
-    (prompt: Prompt) => {
-      void openPrompt(prompt);
-      setWorkspace("studio");
-    },
-    [openPrompt],
-  );
-
-  const useCompareResult = useCallback(
-    (prompt: Prompt, resultMode: CompileMode, record: CompiledRecord) => {
-      drafts.flush();
-      setActivePrompt(prompt);
-      setMode(resultMode);
-      setCompiled(record);
-      setCompareOpen(false);
-      void refreshPrompts();
-    },
-    [refreshPrompts, setActivePrompt, drafts],
   );
 
   const saveAsTemplate = useCallback(async () => {
@@ -559,289 +248,152 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
     }
   }, [client, refreshTemplates]);
 
-  const clearAllLocalData = useCallback(async () => {
-    await client.clearLocalData();
-    await refreshPrompts();
-    await refreshTemplates();
-    setActivePrompt(null);
-    setCompiled(null);
-  }, [client, refreshPrompts, refreshTemplates, setActivePrompt]);
+  const closeDialog = useCallback((id: DialogId) => setDialogs((d) => ({ ...d, [id]: false })), []);
+  const openDialog = useCallback((id: DialogId) => setDialogs((d) => ({ ...d, [id]: true })), []);
 
-  const setSectionOrder = useCallback(
-    (order: string[]) => {
-      setGroupOrder(order);
-      writeSetting(client, settingKeys.architectureGroupOrder, JSON.stringify(order));
-    },
+  // Kept apart from the other actions: the list's memoised rows are drawn again when it changes.
+  const promptWrites: PromptWrites = useMemo(
+    () => ({
+      setFavorite: (id, on) => client.setFavorite(id, on),
+      renamePrompt: (id, title) => client.renamePrompt(id, title),
+      createPrompt: (title, text) => client.createPrompt(title, text),
+      deletePrompt: (id) => client.deletePrompt(id),
+    }),
     [client],
   );
-
-  const dismissWelcome = useCallback(() => {
-    setShowWelcome(false);
-    writeSetting(client, settingKeys.onboardingSeen, "1");
-  }, [client]);
-
-  // ---- Keyboard: one listener on the window while mounted. ----
-  const keys = useRef({ compilePrompt, newPrompt });
-  keys.current = { compilePrompt, newPrompt };
-  useEffect(() => {
-    const onKey = (e: KeyboardEvent) => {
-      const mod = e.ctrlKey || e.metaKey;
-      if (mod && (e.key === "k" || e.key === "K")) {
-        e.preventDefault();
-        setPaletteOpen((open) => !open);
-      } else if (mod && e.key === "Enter") {
-        if (compilingRef.current) return;
-        e.preventDefault();
-        void keys.current.compilePrompt();
-      } else if (mod && e.shiftKey && (e.key === "N" || e.key === "n")) {
-        e.preventDefault();
-        void keys.current.newPrompt();
-      } else if (e.key === "Escape") {
-        if (compilingRef.current) {
-          skipReplayRef.current = true;
-          interruptReplayRef.current?.();
-        }
-      }
+  const { setMode } = settings;
+  const actions: RootActions = useMemo(() => {
+    const openPromptInStudio = (prompt: Prompt) => {
+      void openPrompt(prompt);
+      setWorkspace("studio");
     };
-    window.addEventListener("keydown", onKey);
-    return () => window.removeEventListener("keydown", onKey);
-  }, []);
+    return {
+      navigate: setWorkspace,
+      openDialog,
+      closeDialog,
+      togglePalette: () => setDialogs((d) => ({ ...d, palette: !d.palette })),
+      compilePrompt: () => void flow.compilePrompt(),
+      confirmAndRecompile: () => void flow.confirmAndRecompile(),
+      saveAnsweredCompile: (record) => void flow.saveAnsweredCompile(record),
+      openPrompt: (prompt) => void openPrompt(prompt),
+      openPromptInStudio,
+      newPrompt: () => void newPrompt(),
+      useTemplate,
+      useCompareResult: (prompt: Prompt, resultMode: CompileMode, record: CompiledRecord) => {
+        drafts.flush();
+        setActivePrompt(prompt);
+        setMode(resultMode);
+        setCompiled(record);
+        closeDialog("compare");
+        void refreshPrompts();
+      },
+      saveAsTemplate: () => void saveAsTemplate(),
+      importRawText: (text: string) => {
+        useTemplate(text);
+        addNotification("project", "Imported a new prompt draft.");
+      },
+      importCompiledPrompt: (record) => void importCompiledPrompt(record),
+      clearAllLocalData: async () => {
+        await client.clearLocalData();
+        await refreshPrompts();
+        await refreshTemplates();
+        setActivePrompt(null);
+        setCompiled(null);
+      },
+      refreshPrompts: () => void refreshPrompts(),
+      refreshTemplates: () => void refreshTemplates(),
+      editRawInput,
+      setDomainOverride,
+      setStudioTab,
+      selectBucket: (b: string) => setSelectedBucket((s) => (s === b ? null : b)),
+      closeInspector: () => setSelectedBucket(null),
+      promptWrites,
+    };
+  }, [
+    client,
+    flow,
+    openPrompt,
+    newPrompt,
+    useTemplate,
+    saveAsTemplate,
+    importCompiledPrompt,
+    refreshPrompts,
+    refreshTemplates,
+    editRawInput,
+    openDialog,
+    closeDialog,
+    setActivePrompt,
+    addNotification,
+    drafts,
+    setMode,
+    promptWrites,
+  ]);
+
+  useKeyboard({
+    togglePalette: actions.togglePalette,
+    compile: actions.compilePrompt,
+    newPrompt: actions.newPrompt,
+    skipReplay: flow.skipReplay,
+    compiling: flow.running,
+  });
 
   const paletteActions: PaletteActions = useMemo(
     () => ({
       newPrompt: () => {
-        void newPrompt();
+        actions.newPrompt();
         setWorkspace("studio");
       },
       compile: () => {
         setWorkspace("studio");
-        void compilePrompt();
+        actions.compilePrompt();
       },
       navigate: setWorkspace,
-      openSettings: () => setSettingsOpen(true),
-      openImport: () => setImportOpen(true),
-      openPrompt: openPromptInStudio,
+      openSettings: () => openDialog("settings"),
+      openImport: () => openDialog("import"),
+      openPrompt: actions.openPromptInStudio,
       useTemplate,
     }),
-    [newPrompt, compilePrompt, openPromptInStudio, useTemplate],
-  );
-  const closePalette = useCallback(() => setPaletteOpen(false), []);
-
-  // ---- Layout. ----
-  const services = { client, platform, engine };
-  const stageNames = recompiling
-    ? recompileStageNames
-    : mode === "quick"
-      ? engine.quickStageNames
-      : mode === "master"
-        ? masterStageNames
-        : engine.architectStageNames;
-
-  const studio = (
-    <PromptStudio
-      sidebar={
-        <PromptSidebar
-          client={client}
-          prompts={prompts}
-          activePromptId={activePrompt?.id ?? null}
-          onOpenPrompt={(p) => void openPrompt(p)}
-          onNewPrompt={() => void newPrompt()}
-          onPromptsChanged={() => void refreshPrompts()}
-          onOpenSettings={() => setSettingsOpen(true)}
-          onOpenBatch={() => setBatchOpen(true)}
-          confirm={confirm}
-        />
-      }
-      decisions={
-        <OutputBoundary resetKey={compiled}>
-          <DecisionsPanel
-            compiled={compiled}
-            recompiling={compiling}
-            onAnswered={(r) => void saveAnsweredCompile(r)}
-            onConfirmAndRecompile={() => void confirmAndRecompile()}
-          />
-        </OutputBoundary>
-      }
-      structure={<SectionOrderEditor compiled={compiled} groupOrder={groupOrder} onReorder={setSectionOrder} />}
-      preview={
-        <OutputBoundary resetKey={compiled}>
-          <CompiledView
-            {...services}
-            compiled={compiled}
-            title={activePrompt ? activePrompt.title : null}
-            mode={mode}
-            groupOrder={groupOrder}
-          />
-        </OutputBoundary>
-      }
-      compileTab={
-        <>
-          <StageBucketBar
-            stageNames={stageNames}
-            activeIndex={activeIndex}
-            running={compiling}
-            hasCompiled={compiled !== null}
-            selectedBucket={selectedBucket}
-            onSelectBucket={(b) => setSelectedBucket((s) => (s === b ? null : b))}
-          />
-          {selectedBucket !== null && (
-            <StageInspector
-              selectedBucket={selectedBucket}
-              stageNames={stageNames}
-              snapshots={snapshots}
-              onClose={() => setSelectedBucket(null)}
-            />
-          )}
-          <StageStepper stageNames={stageNames} activeIndex={activeIndex} running={compiling} />
-        </>
-      }
-      tab={studioTab}
-      onTab={setStudioTab}
-      compiling={compiling}
-      mode={mode}
-      onMode={setMode}
-      domains={engine.domainRegistry}
-      domainOverride={domainOverride}
-      onDomainOverride={setDomainOverride}
-      rawInput={rawInput}
-      onRawInput={editRawInput}
-      hasActivePrompt={activePrompt !== null}
-      hasCompiled={compiled !== null}
-      error={error}
-      onCompile={() => {
-        setStudioTab("compile");
-        void compilePrompt();
-      }}
-      onOpenHistory={() => setHistoryOpen(true)}
-      onSaveAsTemplate={() => void saveAsTemplate()}
-      onOpenCompare={() => setCompareOpen(true)}
-    />
+    [actions, openDialog, useTemplate],
   );
 
-  const views: Record<string, ReactNode> = {
-    home: (
-      <HomeView
-        {...services}
-        prompts={prompts}
-        onOpenPrompt={openPromptInStudio}
-        onNewPrompt={paletteActions.newPrompt}
-        onNavigate={setWorkspace}
-        onOpenPalette={() => setPaletteOpen(true)}
-        onOpenImport={() => setImportOpen(true)}
-      />
-    ),
-    studio,
-    projects: (
-      <ProjectsView
-        {...services}
-        prompts={prompts}
-        onOpenPrompt={openPromptInStudio}
-        onPromptsChanged={() => void refreshPrompts()}
-      />
-    ),
-    templates: (
-      <TemplatesView
-        {...services}
-        refreshKey={templatesRefreshKey}
-        onUseTemplate={useTemplate}
-        onTemplatesChanged={() => void refreshTemplates()}
-      />
-    ),
-    library: <LibraryView {...services} prompts={prompts} templates={templates} onOpenPrompt={openPromptInStudio} />,
-    history: <HistoryView {...services} prompts={prompts} onOpenPrompt={openPromptInStudio} />,
+  const stageNames = shownStageNames(engine, settings.mode, { recompiling, recompileStageNames, masterStageNames });
+  const root: RootView = {
+    services: { client, platform, engine },
+    confirm,
+    workspace,
+    prompts,
+    templates,
+    templatesRefreshKey,
+    activePrompt,
+    rawInput,
+    compiled,
+    activeIndex,
+    compiling,
+    error,
+    domainOverride,
+    stageNames,
+    snapshots,
+    selectedBucket,
+    studioTab,
+    settings,
+    notifications,
+    dialogs,
+    actions,
   };
 
   return (
     <>
       <WorkspaceRail
         workspace={workspace}
-        unreadCount={unreadCount(notifications)}
+        unreadCount={unreadCount(notifications.list)}
         onNavigate={setWorkspace}
-        onOpenPalette={() => setPaletteOpen(true)}
-        onOpenNotifications={() => setNotificationsOpen(true)}
-        onOpenSettings={() => setSettingsOpen(true)}
+        onOpenPalette={() => openDialog("palette")}
+        onOpenNotifications={() => openDialog("notifications")}
+        onOpenSettings={() => openDialog("settings")}
       >
-        {Object.prototype.hasOwnProperty.call(views, workspace) ? views[workspace] : null}
+        <WorkspaceArea root={root} />
       </WorkspaceRail>
-      <div className="qx-watermark" aria-hidden="true">
-        QUORVEL
-      </div>
-      {paletteOpen && (
-        <CommandPalette client={client} prompts={prompts} actions={paletteActions} onClose={closePalette} />
-      )}
-      {showWelcome && <WelcomeOverlay onDismiss={dismissWelcome} />}
-      {batchOpen && (
-        <BatchCompileDialog
-          {...services}
-          mode={mode}
-          maxRounds={maxRounds}
-          onClose={() => setBatchOpen(false)}
-          onDone={() => void refreshPrompts()}
-        />
-      )}
-      {compareOpen && (
-        <CompareModesDialog
-          {...services}
-          rawInput={rawInput}
-          maxRounds={maxRounds}
-          activePrompt={activePrompt}
-          onUseResult={useCompareResult}
-          onClose={() => setCompareOpen(false)}
-        />
-      )}
-      {historyOpen && activePrompt && (
-        <VersionHistoryDialog {...services} promptId={activePrompt.id} onClose={() => setHistoryOpen(false)} />
-      )}
-      {settingsOpen && (
-        <SettingsDialog
-          {...services}
-          defaultMode={mode}
-          maxRounds={maxRounds}
-          appearance={appearance}
-          notificationSettings={notificationSettings}
-          startWorkspace={startWorkspace}
-          confirmDestructive={confirmDestructive}
-          onClose={() => setSettingsOpen(false)}
-          onModeChange={setMode}
-          onMaxRoundsChange={setMaxRounds}
-          onAppearanceChange={(a) => {
-            setAppearance(a);
-            applyAppearance(a);
-            saveAppearance(client, a).catch(() => undefined);
-          }}
-          onNotificationSettingsChange={(s) => {
-            setNotificationSettings(s);
-            latest.current.notificationSettings = s;
-            saveNotificationSettings(client, s);
-          }}
-          onStartWorkspaceChange={(w) => {
-            setStartWorkspace(w);
-            writeSetting(client, settingKeys.startWorkspace, w);
-          }}
-          onConfirmDestructiveChange={(on) => {
-            setConfirmDestructive(on);
-            writeSetting(client, settingKeys.confirmDestructive, on ? "1" : "0");
-          }}
-          onClearLocalData={clearAllLocalData}
-        />
-      )}
-      {importOpen && (
-        <ImportDialog
-          platform={platform}
-          onRawImport={importRawText}
-          onCompiledImport={(record) => void importCompiledPrompt(record)}
-          onClose={() => setImportOpen(false)}
-        />
-      )}
-      {notificationsOpen && (
-        <NotificationPanel
-          notifications={notifications}
-          onMarkRead={(id) => changeNotifications((list) => markRead(list, id))}
-          onMarkAllRead={() => changeNotifications(markAllRead)}
-          onClear={() => changeNotifications(() => [])}
-          onClose={() => setNotificationsOpen(false)}
-        />
-      )}
+      <DialogLayer root={root} palette={paletteActions} />
     </>
   );
 }

@@ -2,6 +2,7 @@ import { useEffect, useMemo, useRef, useState } from "react";
 import type { BackendClient } from "../bridge/backendClient";
 import type { Project, Prompt, Template } from "../bridge/records";
 import { lowered } from "./lists";
+import type { WorkspaceId } from "./workspaces";
 
 export interface PaletteItem {
   id: string;
@@ -13,7 +14,7 @@ export interface PaletteItem {
 export interface PaletteActions {
   newPrompt(): void;
   compile(): void;
-  navigate(workspace: string): void;
+  navigate(workspace: WorkspaceId): void;
   openSettings(): void;
   openImport(): void;
   openPrompt(prompt: Prompt): void;
@@ -27,7 +28,7 @@ export function buildPaletteItems(
   projects: readonly Project[] | null,
   templates: readonly Template[] | null,
 ): PaletteItem[] {
-  const go = (id: string, label: string, workspace: string): PaletteItem => ({
+  const go = (id: string, label: string, workspace: WorkspaceId): PaletteItem => ({
     id,
     label,
     run: () => actions.navigate(workspace),
@@ -71,7 +72,8 @@ export function matchPaletteItems(items: readonly PaletteItem[], query: string):
 }
 
 export interface CommandPaletteProps {
-  client: BackendClient;
+  /** The palette only reads. */
+  client: Pick<BackendClient, "listProjects" | "listTemplates">;
   prompts: readonly Prompt[];
   actions: PaletteActions;
   onClose(): void;

@@ -1,15 +1,16 @@
 import { memo, useMemo, useRef, useState } from "react";
-import type { BackendClient } from "../bridge/backendClient";
 import type { Prompt } from "../bridge/records";
 import { formatCreated } from "./format";
 import { lowered, useStableCallback, WindowedList } from "./lists";
+import type { PromptWrites } from "./rootView";
 
 export { formatCreated };
 
 export const undoDelayMs = 5000;
 
 export interface PromptSidebarProps {
-  client: BackendClient;
+  /** The writes the list makes (favourite, rename, duplicate, delete): the root's actions. */
+  client: PromptWrites;
   prompts: readonly Prompt[];
   activePromptId: string | null;
   onOpenPrompt(prompt: Prompt): void;
@@ -227,7 +228,7 @@ const FavouritesHeader = memo(function FavouritesHeader(props: {
 interface PromptRowProps {
   prompt: Prompt;
   active: boolean;
-  client: BackendClient;
+  client: PromptWrites;
   onOpen(prompt: Prompt): void;
   onChanged(): void;
   onOpenPrompt(prompt: Prompt): void;

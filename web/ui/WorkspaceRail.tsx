@@ -1,10 +1,10 @@
 import type { ReactNode } from "react";
-import { workspaces } from "./workspaces";
+import { workspaces, type WorkspaceId } from "./workspaces";
 
 export interface WorkspaceRailProps {
-  workspace: string;
+  workspace: WorkspaceId;
   unreadCount: number;
-  onNavigate(workspace: string): void;
+  onNavigate(workspace: WorkspaceId): void;
   onOpenPalette(): void;
   onOpenNotifications(): void;
   onOpenSettings(): void;

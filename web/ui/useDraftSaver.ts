@@ -63,3 +63,13 @@ export function useDraftSaver(
   }, [write]);
   return useMemo(() => ({ markEdited, flush }), [markEdited, flush]);
 }
+
+/** A stored editor text; null when none is stored, it is not a text, or the read fails. */
+export async function readDraftText(client: Pick<BackendClient, "getSetting">, key: string): Promise<string | null> {
+  try {
+    const text = await client.getSetting(key);
+    return typeof text === "string" ? text : null;
+  } catch {
+    return null;
+  }
+}

@@ -3,7 +3,7 @@
 import { memo, useEffect, useMemo, useRef, useState } from "react";
 import { WindowedList } from "../lists";
 import { splitBatchInput } from "../../engine/index";
-import type { BatchCompileDialogProps } from "../hosted";
+import type { BatchCompileDialogProps } from "../hostedProps";
 import { runBatch, yieldToPage, type BatchResult } from "./batchRun";
 import { DialogFrame } from "./DialogFrame";
 import {

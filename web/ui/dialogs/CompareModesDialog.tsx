@@ -5,7 +5,7 @@ import type { CompileMode, Prompt } from "../../bridge/records";
 import { computeStats, type CompileStats } from "../../engine/index";
 import type { CompiledRecord } from "../compileEngine";
 import { classifyError } from "../errors";
-import type { CompareModesDialogProps } from "../hosted";
+import type { CompareModesDialogProps } from "../hostedProps";
 import { compileInMode } from "./batchRun";
 import { DialogFrame } from "./DialogFrame";
 import { compareListLabels, compareStatusText, compareTitle } from "./texts";

@@ -2,7 +2,7 @@
 
 import { useEffect, useMemo, useState } from "react";
 import type { Compile } from "../../bridge/records";
-import type { VersionHistoryDialogProps } from "../hosted";
+import type { VersionHistoryDialogProps } from "../hostedProps";
 import { CompileDiffView } from "./CompileDiffView";
 import { DialogFrame } from "./DialogFrame";
 import { versionLabel } from "./texts";

@@ -7,7 +7,7 @@ import {
   type CompiledPromptView,
   type RequirementItem,
 } from "../../engine/index";
-import type { CompiledViewProps } from "../hosted";
+import type { CompiledViewProps } from "../hostedProps";
 import { CollapsibleGroup } from "../CollapsibleGroup";
 import { KindTag } from "../KindTag";
 import { ExportBar } from "../export/ExportBar";

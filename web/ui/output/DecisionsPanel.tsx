@@ -2,7 +2,7 @@
 // answer each, conflicts, decisions by producer, the architecture notes, and the recompile button.
 
 import type { RequirementItem } from "../../engine/index";
-import type { DecisionsPanelProps } from "../hosted";
+import type { DecisionsPanelProps } from "../hostedProps";
 import { CollapsibleGroup } from "../CollapsibleGroup";
 import { AnswerRow, ItemRow } from "./ItemRows";
 import { decisionSets, groupBySource, sourceLabel } from "./labels";

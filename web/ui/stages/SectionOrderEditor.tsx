@@ -2,7 +2,7 @@
 
 import { useState } from "react";
 import { outputSections } from "../../engine/index";
-import type { SectionOrderEditorProps } from "../hosted";
+import type { SectionOrderEditorProps } from "../hostedProps";
 import { sectionItemCount } from "./sectionItemCount";
 
 export type { SectionOrderEditorProps };

@@ -2,7 +2,7 @@
 
 import { useLayoutEffect, useRef } from "react";
 import { cutWhole } from "../text";
-import type { StageBucketBarProps, StageInspectorProps, StageStepperProps } from "../hosted";
+import type { StageBucketBarProps, StageInspectorProps, StageStepperProps } from "../hostedProps";
 import {
   bucketLabel,
   bucketSelectable,

@@ -1,6 +1,5 @@
-// What AppRoot hands the components it hosts. The views and dialogs not built yet have a stand-in here
-// that takes those inputs and shows nothing; the output panels and stage displays are built (ui/output,
-// ui/stages) and take their inputs from the prop types below.
+// What AppRoot hands each component it hosts: the prop types of the workspace views, the studio's panels
+// and the dialogs. The components themselves live in their own folders (ui/output, ui/stages, ...).
 
 import type { BackendClient } from "../bridge/backendClient";
 import type { PlatformServices } from "../bridge/platform";
@@ -8,6 +7,7 @@ import type { CompileMode, Prompt, Template } from "../bridge/records";
 import type { AppearanceSettings } from "./appearance";
 import type { CompiledRecord, CompileEngine, RunState } from "./compileEngine";
 import type { AppNotification, NotificationSettings } from "./notifications";
+import type { WorkspaceId } from "./workspaces";
 
 /** Services every hosted component may use. */
 export interface HostedServices {
@@ -20,7 +20,7 @@ export interface HomeViewProps extends HostedServices {
   prompts: readonly Prompt[];
   onOpenPrompt(prompt: Prompt): void;
   onNewPrompt(): void;
-  onNavigate(workspace: string): void;
+  onNavigate(workspace: WorkspaceId): void;
   onOpenPalette(): void;
   onOpenImport(): void;
 }
@@ -119,16 +119,3 @@ export interface NotificationPanelProps {
   onClear(): void;
   onClose(): void;
 }
-
-const nothing = () => null;
-
-export const HomeView: (props: HomeViewProps) => null = nothing;
-export const ProjectsView: (props: ProjectsViewProps) => null = nothing;
-export const TemplatesView: (props: TemplatesViewProps) => null = nothing;
-export const LibraryView: (props: LibraryViewProps) => null = nothing;
-export const HistoryView: (props: HistoryViewProps) => null = nothing;
-export const BatchCompileDialog: (props: BatchCompileDialogProps) => null = nothing;
-export const CompareModesDialog: (props: CompareModesDialogProps) => null = nothing;
-export const VersionHistoryDialog: (props: VersionHistoryDialogProps) => null = nothing;
-export const SettingsDialog: (props: SettingsDialogProps) => null = nothing;
-export const NotificationPanel: (props: NotificationPanelProps) => null = nothing;

@@ -1,0 +1,101 @@
+// Diroda Duzaru as the root shows it: the prompt list, the tabbed middle column with its panels, and the
+// decisions column, each given its part of the root's state and actions.
+
+import {
+  CompiledView,
+  DecisionsPanel,
+  OutputBoundary,
+  SectionOrderEditor,
+  StageBucketBar,
+  StageInspector,
+  StageStepper,
+} from "./output";
+import { PromptSidebar } from "./PromptSidebar";
+import { PromptStudio } from "./PromptStudio";
+import type { RootView } from "./rootView";
+
+export function StudioArea({ root }: { root: RootView }) {
+  const { actions, compiled, settings } = root;
+  return (
+    <PromptStudio
+      sidebar={
+        <PromptSidebar
+          client={actions.promptWrites}
+          prompts={root.prompts}
+          activePromptId={root.activePrompt?.id ?? null}
+          onOpenPrompt={actions.openPrompt}
+          onNewPrompt={actions.newPrompt}
+          onPromptsChanged={actions.refreshPrompts}
+          onOpenSettings={() => actions.openDialog("settings")}
+          onOpenBatch={() => actions.openDialog("batch")}
+          confirm={root.confirm}
+        />
+      }
+      decisions={
+        <OutputBoundary resetKey={compiled}>
+          <DecisionsPanel
+            compiled={compiled}
+            recompiling={root.compiling}
+            onAnswered={actions.saveAnsweredCompile}
+            onConfirmAndRecompile={actions.confirmAndRecompile}
+          />
+        </OutputBoundary>
+      }
+      structure={
+        <SectionOrderEditor compiled={compiled} groupOrder={settings.groupOrder} onReorder={settings.setSectionOrder} />
+      }
+      preview={
+        <OutputBoundary resetKey={compiled}>
+          <CompiledView
+            {...root.services}
+            compiled={compiled}
+            title={root.activePrompt ? root.activePrompt.title : null}
+            mode={settings.mode}
+            groupOrder={settings.groupOrder}
+          />
+        </OutputBoundary>
+      }
+      compileTab={
+        <>
+          <StageBucketBar
+            stageNames={root.stageNames}
+            activeIndex={root.activeIndex}
+            running={root.compiling}
+            hasCompiled={compiled !== null}
+            selectedBucket={root.selectedBucket}
+            onSelectBucket={actions.selectBucket}
+          />
+          {root.selectedBucket !== null && (
+            <StageInspector
+              selectedBucket={root.selectedBucket}
+              stageNames={root.stageNames}
+              snapshots={root.snapshots}
+              onClose={actions.closeInspector}
+            />
+          )}
+          <StageStepper stageNames={root.stageNames} activeIndex={root.activeIndex} running={root.compiling} />
+        </>
+      }
+      tab={root.studioTab}
+      onTab={actions.setStudioTab}
+      compiling={root.compiling}
+      mode={settings.mode}
+      onMode={settings.setMode}
+      domains={root.services.engine.domainRegistry}
+      domainOverride={root.domainOverride}
+      onDomainOverride={actions.setDomainOverride}
+      rawInput={root.rawInput}
+      onRawInput={actions.editRawInput}
+      hasActivePrompt={root.activePrompt !== null}
+      hasCompiled={compiled !== null}
+      error={root.error}
+      onCompile={() => {
+        actions.setStudioTab("compile");
+        actions.compilePrompt();
+      }}
+      onOpenHistory={() => actions.openDialog("history")}
+      onSaveAsTemplate={actions.saveAsTemplate}
+      onOpenCompare={() => actions.openDialog("compare")}
+    />
+  );
+}
