@@ -169,7 +169,7 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
       try {
         const list = await compiles;
         if (activeRef.current?.id !== prompt.id) return;
-        setCompiled(Array.isArray(list) && list.length > 0 ? readStoredCompiled(engine, list[0].compiled_json) : null);
+        setCompiled(list.length > 0 ? readStoredCompiled(engine, list[0].compiled_json) : null);
       } catch (e) {
         if (activeRef.current?.id !== prompt.id) return;
         setError(classifyError(e));

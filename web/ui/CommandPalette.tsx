@@ -46,19 +46,19 @@ export function buildPaletteItems(
     { id: "import", label: "Import…", run: actions.openImport },
     ...prompts.slice(0, 30).map((p) => ({
       id: `prompt-${p.id}`,
-      label: String(p.title) === "" ? "Untitled prompt" : String(p.title),
+      label: p.title === "" ? "Untitled prompt" : p.title,
       hint: "Prompt",
       run: () => actions.openPrompt(p),
     })),
     ...(projects ?? []).slice(0, 20).map((p) => ({
       id: `project-${p.id}`,
-      label: String(p.name),
+      label: p.name,
       hint: "Project",
       run: () => actions.navigate("projects"),
     })),
     ...(templates ?? []).slice(0, 20).map((t) => ({
       id: `template-${t.id}`,
-      label: String(t.title),
+      label: t.title,
       hint: "Template",
       run: () => actions.useTemplate(t.body),
     })),

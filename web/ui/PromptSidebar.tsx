@@ -86,7 +86,7 @@ export function PromptSidebar(props: PromptSidebarProps) {
     lastFilter.current = { prompts, hidden, query, shown: result };
     return result;
   }, [prompts, search, hidden]);
-  const favourites = useMemo(() => shown.filter((p) => p.is_favorite === true), [shown]);
+  const favourites = useMemo(() => shown.filter((p) => p.is_favorite), [shown]);
   const anyLeft = useMemo(() => prompts.some((p) => !hidden.has(p.id)), [prompts, hidden]);
 
   const entries = useMemo(() => {
@@ -251,7 +251,7 @@ const PromptRow = memo(function PromptRow({
   const [draft, setDraft] = useState(prompt.title);
   const [favBusy, setFavBusy] = useState(false);
   const ended = useRef(false);
-  const title = String(prompt.title);
+  const title = prompt.title;
 
   const startRename = () => {
     ended.current = false;
@@ -336,7 +336,7 @@ const PromptRow = memo(function PromptRow({
             type="button"
             className={prompt.is_favorite ? "qx-fav-on" : undefined}
             title={prompt.is_favorite ? "Remove from Favorites" : "Add to Favorites"}
-            aria-pressed={prompt.is_favorite === true}
+            aria-pressed={prompt.is_favorite}
             disabled={favBusy}
             onClick={toggleFavourite}
           >

@@ -67,8 +67,7 @@ export function useDraftSaver(
 /** A stored editor text; null when none is stored, it is not a text, or the read fails. */
 export async function readDraftText(client: Pick<BackendClient, "getSetting">, key: string): Promise<string | null> {
   try {
-    const text = await client.getSetting(key);
-    return typeof text === "string" ? text : null;
+    return await client.getSetting(key);
   } catch {
     return null;
   }
