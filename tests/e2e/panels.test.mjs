@@ -10,6 +10,19 @@ import path from "node:path";
 import { test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
 
+import {
+  button,
+  byXPath,
+  clickButton,
+  clickTab,
+  ctrl,
+  keys,
+  lit,
+  selectedTab,
+  sql,
+  textOf,
+  typeInto,
+} from "./lib/page.mjs";
 import { App, freshHome, root } from "./lib/webdriver.mjs";
 
 for (const tool of ["xdotool", "xclip", "sqlite3"]) {
@@ -39,41 +52,14 @@ const example =
 const exampleTitle = example.slice(0, 60);
 
 // ---- Page helpers ----
-async function byXPath(app, xpath) {
-  const found = await app.cmd("POST", "/element", { using: "xpath", value: xpath });
-  return Object.values(found)[0];
-}
-const lit = (text) => JSON.stringify(text);
-const button = (app, label) => byXPath(app, `//button[not(@role='tab') and normalize-space(.)=${lit(label)}]`);
-const clickButton = async (app, label) => app.click(await button(app, label));
-const clickTab = async (app, label) =>
-  app.click(await byXPath(app, `//button[@role='tab' and normalize-space(.)=${lit(label)}]`));
-const textOf = (app, css) =>
-  app.execute(`const e = document.querySelector(${lit(css)}); return e ? e.textContent : null`);
-const selectedTab = (app) => textOf(app, "[role=tab][aria-selected=true]");
 const styleOf = (app, css, property) =>
   app.execute(`const e = document.querySelector(${lit(css)}); return e ? getComputedStyle(e)[${lit(property)}] : null`);
 // The colour a design token resolves to on this page.
 const tokenColour = (app, token) =>
   app.execute(`const p = document.createElement("span"); p.style.color = "var(${token})"; document.body.append(p);
     const c = getComputedStyle(p).color; p.remove(); return c`);
-const typeInto = async (app, element, text) => app.cmd("POST", `/element/${element}/value`, { text });
-const keys = (app, ...chords) =>
-  app.cmd("POST", "/actions", {
-    actions: [
-      {
-        type: "key",
-        id: "kb",
-        actions: chords
-          .flatMap((k) => [{ type: "keyDown", value: k }])
-          .concat(chords.reverse().map((k) => ({ type: "keyUp", value: k }))),
-      },
-    ],
-  });
 
 // ---- Store helpers ----
-const dbFile = (home) => path.join(home.data, "com.quorvel.app", "quorvel.sqlite3");
-const sql = (home, query) => execFileSync("sqlite3", [dbFile(home), query], { encoding: "utf8" }).replace(/\n$/, "");
 const newestCompile = (home) =>
   sql(home, "SELECT compiled_json FROM compiles ORDER BY created_at DESC, rowid DESC LIMIT 1");
 const messages = (home) => {
@@ -104,9 +90,12 @@ async function answerDialog(app, open, answer) {
     dialog = visibleWindows().find((w) => !before.has(w) && xdotool("getwindowname", w) !== "");
     return dialog !== undefined;
   }, "the file dialog");
-  await sleep(400);
-  xdotool("windowfocus", dialog);
-  await sleep(200);
+  await app.waitFor(() => {
+    xdotool("windowfocus", dialog);
+    return xdotool("getwindowfocus") === dialog;
+  }, "the file dialog to take the focus");
+  // GTK gives no outside sign of the location field opening or its completion settling: these two pauses
+  // pace the keys rather than wait for an outcome.
   xdotool("key", "slash");
   await sleep(300);
   xdotool("key", "ctrl+a");
@@ -389,7 +378,7 @@ test("import a compiled .json and a .md text", { timeout: 120000 }, async () => 
   try {
     await openStudio(app);
     const openImport = async () => {
-      await keys(app, "\uE009", "k");
+      await keys(app, ctrl, "k");
       await app.click(await byXPath(app, "//*[normalize-space(.)='Import…']"));
       await app.waitFor(async () => (await textOf(app, ".qx-import h2")) === "Import", "the import dialog");
     };
