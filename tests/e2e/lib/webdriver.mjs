@@ -214,6 +214,9 @@ export class App {
   }
 
   async quit() {
+    // The application the driver started; should ending the session leave it running (a slow machine),
+    // it would outlive the driver and hold the test's output pipe open.
+    const started = this.driver.exitCode === null ? processTree(this.driver.pid).map((p) => p.pid) : [];
     if (this.sessionId) await this.cmd("DELETE", "").catch(() => {});
     this.sessionId = undefined;
     if (this.driver.exitCode === null) {
@@ -221,6 +224,11 @@ export class App {
       this.driver.kill("SIGTERM");
       await Promise.race([exited, sleep(3000)]);
       if (this.driver.exitCode === null) this.driver.kill("SIGKILL");
+    }
+    for (const pid of started) {
+      try {
+        process.kill(pid, "SIGTERM");
+      } catch {}
     }
   }
 }
