@@ -3,6 +3,7 @@
 // and actions. The compile flow, the drafts, the settings and the keyboard live in modules of their own;
 // lists are re-read from the store after every change.
 
+import type { AccountServices } from "./settingsDialog/SettingsDialog";
 import { useCallback, useMemo, useRef, useState, useEffect } from "react";
 import type { BackendClient } from "../bridge/backendClient";
 import type { PlatformServices } from "../bridge/platform";
@@ -34,9 +35,11 @@ export interface AppRootProps {
   platform?: PlatformServices;
   /** The web view's confirmation box (prompt delete); tests pass their own answer. */
   confirm?: (message: string) => boolean;
+  /** The signed-in account's services (the settings' Account section). */
+  account?: AccountServices;
 }
 
-export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
+export function AppRoot({ client, engine, platform, confirm, account }: AppRootProps) {
   const [prompts, setPrompts] = useState<Prompt[]>([]);
   const [activePrompt, setActivePromptState] = useState<Prompt | null>(null);
   const [rawInput, setRawInput] = useState("");
@@ -359,6 +362,7 @@ export function AppRoot({ client, engine, platform, confirm }: AppRootProps) {
   const stageNames = shownStageNames(engine, settings.mode, { recompiling, recompileStageNames, masterStageNames });
   const root: RootView = {
     services: { client, platform, engine },
+    account,
     confirm,
     workspace,
     prompts,

@@ -5,15 +5,12 @@ import { useCallback } from "react";
 import { CommandPalette, type PaletteActions } from "./CommandPalette";
 import { ImportDialog } from "./output";
 import { markAllRead, markRead } from "./notifications";
-import {
-  BatchCompileDialog,
-  CompareModesDialog,
-  NotificationPanel,
-  SettingsDialog,
-  VersionHistoryDialog,
-} from "./placeholders";
+import { BatchCompileDialog, CompareModesDialog, VersionHistoryDialog } from "./placeholders";
+import { NotificationPanel } from "./settingsDialog/NotificationPanel";
+import { SettingsDialog } from "./settingsDialog/SettingsDialog";
 import type { DialogId, RootView } from "./rootView";
 import { WelcomeOverlay } from "./WelcomeOverlay";
+import { serviceConfig } from "../cloud/serviceConfig";
 
 export function DialogLayer({ root, palette }: { root: RootView; palette: PaletteActions }) {
   const { actions, dialogs, services, settings, notifications } = root;
@@ -54,7 +51,11 @@ export function DialogLayer({ root, palette }: { root: RootView; palette: Palett
       )}
       {dialogs.settings && (
         <SettingsDialog
-          {...services}
+          client={services.client}
+          platform={services.platform}
+          account={root.account}
+          confirm={root.confirm}
+          sourceUrl={serviceConfig.sourceUrl}
           defaultMode={settings.mode}
           maxRounds={settings.maxRounds}
           appearance={settings.appearance}

@@ -4,9 +4,7 @@
 import type { BackendClient } from "../bridge/backendClient";
 import type { PlatformServices } from "../bridge/platform";
 import type { CompileMode, Prompt, Template } from "../bridge/records";
-import type { AppearanceSettings } from "./appearance";
 import type { CompiledRecord, CompileEngine, RunState } from "./compileEngine";
-import type { AppNotification, NotificationSettings } from "./notifications";
 import type { WorkspaceId } from "./workspaces";
 
 /** Services every hosted component may use. */
@@ -94,28 +92,5 @@ export interface CompareModesDialogProps extends HostedServices {
 }
 export interface VersionHistoryDialogProps extends HostedServices {
   promptId: string;
-  onClose(): void;
-}
-export interface SettingsDialogProps extends HostedServices {
-  defaultMode: CompileMode;
-  maxRounds: number;
-  appearance: AppearanceSettings;
-  notificationSettings: NotificationSettings;
-  startWorkspace: string;
-  confirmDestructive: boolean;
-  onClose(): void;
-  onModeChange(mode: CompileMode): void;
-  onMaxRoundsChange(rounds: number): void;
-  onAppearanceChange(appearance: AppearanceSettings): void;
-  onNotificationSettingsChange(settings: NotificationSettings): void;
-  onStartWorkspaceChange(workspace: string): void;
-  onConfirmDestructiveChange(on: boolean): void;
-  onClearLocalData(): Promise<void>;
-}
-export interface NotificationPanelProps {
-  notifications: readonly AppNotification[];
-  onMarkRead(id: string): void;
-  onMarkAllRead(): void;
-  onClear(): void;
   onClose(): void;
 }

@@ -7,9 +7,7 @@ import type {
   HistoryViewProps,
   HomeViewProps,
   LibraryViewProps,
-  NotificationPanelProps,
   ProjectsViewProps,
-  SettingsDialogProps,
   TemplatesViewProps,
   VersionHistoryDialogProps,
 } from "./hostedProps";
@@ -24,5 +22,3 @@ export const HistoryView: (props: HistoryViewProps) => null = nothing;
 export const BatchCompileDialog: (props: BatchCompileDialogProps) => null = nothing;
 export const CompareModesDialog: (props: CompareModesDialogProps) => null = nothing;
 export const VersionHistoryDialog: (props: VersionHistoryDialogProps) => null = nothing;
-export const SettingsDialog: (props: SettingsDialogProps) => null = nothing;
-export const NotificationPanel: (props: NotificationPanelProps) => null = nothing;

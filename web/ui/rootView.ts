@@ -1,6 +1,7 @@
 // What the root hands its layout: the state it owns and the actions that change it. The layout components
 // (StudioArea, WorkspaceArea, DialogLayer) read only this, so a new view or dialog is wired in one of them.
 
+import type { AccountServices } from "./settingsDialog/SettingsDialog";
 import type { BackendClient } from "../bridge/backendClient";
 import type { CompileMode, Prompt, Template } from "../bridge/records";
 import type { CompiledRecord, RunState } from "./compileEngine";
@@ -46,6 +47,8 @@ export interface RootActions {
 
 export interface RootView {
   services: HostedServices;
+  /** The signed-in account's services, for the settings' Account section. */
+  account?: AccountServices;
   /** The web view's confirmation box; tests pass their own answer. */
   confirm?: (message: string) => boolean;
   workspace: WorkspaceId;

@@ -24,7 +24,8 @@ import "./settingsDialog.css";
 
 export interface SettingsDialogProps {
   client: Pick<BackendClient, "getSetting" | "setSetting" | "getStorageInfo">;
-  platform: Pick<PlatformServices, "appVersion" | "openUrl" | "checkForUpdate" | "downloadAndInstall" | "restart">;
+  /** The shell's services; without them the version reads unknown and an update check fails. */
+  platform?: DialogPlatform;
   defaultMode: CompileMode;
   maxRounds: number;
   appearance: AppearanceSettings;
@@ -48,6 +49,20 @@ export interface SettingsDialogProps {
   /** Opens a page in a new window of the web view when the system browser cannot be reached. */
   openWindow?: (url: string) => void;
 }
+
+type DialogPlatform = Pick<
+  PlatformServices,
+  "appVersion" | "openUrl" | "checkForUpdate" | "downloadAndInstall" | "restart"
+>;
+
+const noShell = () => Promise.reject(new Error("The desktop shell is not available."));
+const unavailablePlatform: DialogPlatform = {
+  appVersion: noShell,
+  openUrl: noShell,
+  checkForUpdate: noShell,
+  downloadAndInstall: noShell,
+  restart: noShell,
+};
 
 export interface AccountServices {
   auth: Pick<AuthApi, "getUser" | "signOut">;
@@ -73,7 +88,8 @@ function Choice({ values, current, onPick }: { values: string[]; current: string
 }
 
 export function SettingsDialog(props: SettingsDialogProps) {
-  const { client, platform, onClose } = props;
+  const { client, onClose } = props;
+  const platform = props.platform ?? unavailablePlatform;
   const confirm = props.confirm ?? ((m: string) => window.confirm(m));
   const [section, setSection] = useState<SettingsSection>("general");
   const [version, setVersion] = useState<string | null>(null);
