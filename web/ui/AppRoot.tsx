@@ -14,6 +14,7 @@ import type { CompiledRecord, CompileEngine, RunState } from "./compileEngine";
 import { DialogLayer } from "./DialogLayer";
 import { classifyError, type ClassifiedError } from "./errors";
 import { importedTitle } from "./export/exportFiles";
+import { reconcileRecords } from "./lists";
 import type { DialogId, PromptWrites, RootActions, RootView } from "./rootView";
 import { draftKey, settingKeys } from "./settings";
 import { cutWhole } from "./text";
@@ -80,7 +81,8 @@ export function AppRoot({ client, engine, platform, confirm, account }: AppRootP
   const refreshPrompts = useCallback(async () => {
     try {
       const list = await client.listPrompts();
-      setPrompts(list);
+      // Unchanged records keep their objects, so the lists redraw only the rows that changed.
+      setPrompts((prev) => reconcileRecords(prev, list));
       const current = activeRef.current;
       if (current) {
         const fresh = list.find((p) => p.id === current.id);
@@ -224,7 +226,7 @@ export function AppRoot({ client, engine, platform, confirm, account }: AppRootP
         setActivePrompt(list.find((p) => p.id === prompt.id) ?? prompt);
         setCompiled(record);
         setRawInput("");
-        setPrompts(list);
+        setPrompts((prev) => reconcileRecords(prev, list));
         setWorkspace("studio");
         addNotification("project", `Imported "${title}" as a compiled prompt.`);
       } catch (e) {

@@ -58,7 +58,8 @@ function entriesOf(prompt: Prompt) {
 /** Row height before the first row is measured (px): a title line, a date line and the padding. */
 const estimatedRowHeight = 50;
 
-export function PromptSidebar(props: PromptSidebarProps) {
+/** Memoised: a parent's render with the same list and callbacks draws nothing here. */
+export const PromptSidebar = memo(function PromptSidebar(props: PromptSidebarProps) {
   const [search, setSearch] = useState("");
   const [pending, setPending] = useState<PendingDelete[]>([]);
   const [favouritesOpen, setFavouritesOpen] = useState(true);
@@ -198,7 +199,7 @@ export function PromptSidebar(props: PromptSidebarProps) {
       <div className="qx-sidebar-foot" />
     </div>
   );
-}
+});
 
 const entryKey = (entry: SidebarEntry) => (entry.kind === "favorites" ? "favorites" : entry.key);
 const entryKind = (entry: SidebarEntry) => entry.kind;

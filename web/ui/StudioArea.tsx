@@ -10,12 +10,22 @@ import {
   StageInspector,
   StageStepper,
 } from "./output";
+import type { Prompt } from "../bridge/records";
+import { useStableCallback } from "./lists";
 import { PromptSidebar } from "./PromptSidebar";
 import { PromptStudio } from "./PromptStudio";
 import type { RootView } from "./rootView";
 
 export function StudioArea({ root }: { root: RootView }) {
   const { actions, compiled, settings } = root;
+  // The list's callbacks never change, so typing in the editor does not draw the (memoised) list again.
+  const sidebar = {
+    openPrompt: useStableCallback((p: Prompt) => actions.openPrompt(p)),
+    newPrompt: useStableCallback(() => actions.newPrompt()),
+    refreshPrompts: useStableCallback(() => actions.refreshPrompts()),
+    openSettings: useStableCallback(() => actions.openDialog("settings")),
+    openBatch: useStableCallback(() => actions.openDialog("batch")),
+  };
   return (
     <PromptStudio
       sidebar={
@@ -23,11 +33,11 @@ export function StudioArea({ root }: { root: RootView }) {
           client={actions.promptWrites}
           prompts={root.prompts}
           activePromptId={root.activePrompt?.id ?? null}
-          onOpenPrompt={actions.openPrompt}
-          onNewPrompt={actions.newPrompt}
-          onPromptsChanged={actions.refreshPrompts}
-          onOpenSettings={() => actions.openDialog("settings")}
-          onOpenBatch={() => actions.openDialog("batch")}
+          onOpenPrompt={sidebar.openPrompt}
+          onNewPrompt={sidebar.newPrompt}
+          onPromptsChanged={sidebar.refreshPrompts}
+          onOpenSettings={sidebar.openSettings}
+          onOpenBatch={sidebar.openBatch}
           confirm={root.confirm}
         />
       }
