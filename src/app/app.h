@@ -15,8 +15,9 @@ namespace korvanta::app {
 // event loop, or with exit code 101 after a message on standard error.
 [[noreturn]] void run();
 
-// The set-up hook: resolves the data directory, stores DbPath, opens the store, stores DbState. Every
-// failure ends the process with its message and exit code 101.
+// The set-up hook: resolves the data directory, stores DbPath, keeps the file-system service off the
+// database file, opens the store, stores DbState. Every failure ends the process with its message and
+// exit code 101.
 void setup_app(shell::AppHandle& app);
 
 // Hands calls that name no service to the store's dispatcher; false for names the store does not know.

@@ -80,6 +80,8 @@ void setup_app(shell::AppHandle& app) {
   if (!app.paths.paths) fatal("failed to resolve app data dir", app.paths.error);
   std::filesystem::path db_file = app.paths.paths->data / "quorvel.sqlite3";
   app.state.manage(std::make_unique<store::DbPath>(store::DbPath{db_file}));
+  // The page may write in the data folder, but never the store's own file or its journal.
+  app.fs_scope.protect(db_file);
   std::unique_ptr<store::DbState> db = store::open_database(db_file);  // ends the process on failure
   app.state.manage(std::move(db));
 }

@@ -11,6 +11,7 @@
 #include "app_paths.h"
 #include "application_context.h"
 #include "bridge.h"
+#include "fs_scope.h"
 #include "service.h"
 #include "state_registry.h"
 
@@ -21,6 +22,7 @@ struct AppHandle {
   const context::ApplicationContext& context;
   const PathsResult& paths;  // the application's folders, or why they could not be resolved
   StateRegistry& state;
+  FsScope& fs_scope;  // what the file-system service may touch
 };
 
 // Runs once, on the main thread, after the window "main" exists and before any call from its page is

@@ -17,6 +17,11 @@ void Bridge::call(const Caller& caller, const std::string& name, const Payload& 
     return;
   }
   try {
+    // No command's name holds a NUL; such a name must not reach a handler that might stop reading at it.
+    if (name.find('\0') != std::string::npos) {
+      respond.error("Command " + name + " not found");
+      return;
+    }
     if (auto plugin = parse_plugin_command(name)) {
       if (!grant_.allows(caller.window, name)) {
         respond.error(name + " not allowed on window \"" + caller.window + "\"");

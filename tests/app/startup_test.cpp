@@ -82,9 +82,10 @@ TEST_F(StartupTest, TheApplicationIsBuiltOnlyOnTheMainThread) {
 struct Hook {
   context::ApplicationContext context = context::generated_context(context::embedded_files());
   shell::StateRegistry state;
+  shell::FsScope scope;
 
   void run(const shell::PathsResult& paths) {
-    shell::AppHandle handle{context, paths, state};
+    shell::AppHandle handle{context, paths, state, scope};
     setup_app(handle);
   }
 };
@@ -107,6 +108,9 @@ TEST_F(StartupTest, SetupOpensTheStoreInTheDataDirectoryAndStoresBothStates) {
   EXPECT_EQ(path->path, dir.path / "com.quorvel.app" / "quorvel.sqlite3");
   EXPECT_TRUE(fs::is_regular_file(path->path));
   ASSERT_NE(hook.state.get<store::DbState>(), nullptr);
+  hook.scope.allow(dir.path, true);
+  EXPECT_FALSE(hook.scope.admit(path->path.native(), shell::FsAccess::write)) << "the store's file is kept off";
+  EXPECT_TRUE(hook.scope.admit((dir.path / "com.quorvel.app/notes.md").native(), shell::FsAccess::write));
 
   // The handler reaches the store through those states; names the store does not know are left alone.
   struct Reply {

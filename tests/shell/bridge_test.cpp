@@ -102,6 +102,18 @@ TEST_F(BridgeTest, ChecksTheGrantBeforeAnyHandlerRuns) {
   EXPECT_TRUE(handled.empty());  // a service name never reaches the store's handler
 }
 
+TEST_F(BridgeTest, ANameWithANulIsNoCommand) {
+  using namespace std::string_literals;
+  for (std::string name : {"get_setting\0"s, "plugin:echo|ping\0"s, "plugin:echo|ping\0x"s, "\0get_setting"s}) {
+    echo.calls = 0;
+    Reply r = call(name);
+    EXPECT_FALSE(r.ok) << name;
+    EXPECT_EQ(r.text, "Command " + name + " not found");
+    EXPECT_EQ(echo.calls, 0);
+  }
+  EXPECT_TRUE(handled.empty());
+}
+
 TEST_F(BridgeTest, RefusesCallsFromAnyOtherOrigin) {
   for (const char* origin : {"https://example.com", "korvanta://evil", "", "http://localhost"}) {
     echo.calls = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "fakes.h"
@@ -130,6 +131,132 @@ TEST_F(ServiceFixture, FileSystemStaysInsideItsScope) {
   EXPECT_FALSE(missing.ok);
   EXPECT_FALSE(call(*fs, "write_text_file", Json{{"path", file.string()}, {"data", Json::array({300})}}).ok);
   EXPECT_EQ(read(file), "short") << "refused data leaves the file as it was";
+}
+
+// Every entry below `root`, links not followed: "dir", "link:<target>" or "file:<bytes>".
+std::map<std::string, std::string> snapshot(const std::filesystem::path& root) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> tree;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    std::string key = it->path().lexically_relative(root).string();
+    if (it->is_symlink())
+      tree[key] = "link:" + fs::read_symlink(it->path()).string();
+    else if (it->is_directory())
+      tree[key] = "dir";
+    else {
+      std::ifstream in(it->path(), std::ios::binary);
+      std::ostringstream bytes;
+      bytes << in.rdbuf();
+      tree[key] = "file:" + bytes.str();
+    }
+  }
+  return tree;
+}
+
+// Each call against the real disk; after each, the whole scratch tree is compared with what it was, so a
+// case shows where the bytes landed (or that nothing changed anywhere), not only the answer.
+TEST_F(ServiceFixture, FileSystemJudgesPathsAsTheKernelResolvesThem) {
+  namespace fs = std::filesystem;
+  const fs::path data = paths_.data, outside = dir_.path / "outside", picks = dir_.path / "picks";
+  for (const fs::path& d : {data / "sub/deep", outside, picks}) fs::create_directories(d);
+  std::ofstream(outside / "secret.txt") << "secret";
+  std::ofstream(data / "sub/real.txt") << "real";
+  std::ofstream(data / "quorvel.sqlite3") << "SQLite format 3";
+  std::ofstream(picks / "chosen.txt") << "chosen";
+  fs::create_symlink(outside, data / "link-out");              // a folder link that leads out
+  fs::create_symlink(data / "sub/deep", data / "inner-link");  // a folder link that stays in
+  fs::create_symlink(data / "sub/real.txt", data / "file-link");
+  fs::create_symlink(outside / "secret.txt", data / "file-out");
+  fs::create_symlink(dir_.path / "nowhere", data / "dangling");
+  fs::create_symlink(data / "quorvel.sqlite3", data / "db-link");
+  fs::create_symlink(picks / "chosen.txt", picks / "pick-link");
+
+  auto fs_service = start(make_fs_service());
+  scope_.protect(data / "quorvel.sqlite3");
+  auto dialog = start(make_dialog_service());
+  platform_.next_open_pick = {(picks / "pick-link").string()};
+  ASSERT_TRUE(call(*dialog, "open", Json::object()).ok);  // picking the link admits its target
+
+  const std::string D = data.string(), O = outside.string(), P = picks.string();
+  const std::string nul(1, '\0');
+  enum Op { read_op, write_op, mkdir_op };
+  struct Case {
+    const char* what;
+    Op op;
+    std::string path;
+    std::string lands;  // write/mkdir: the entry (relative to the scratch folder) that appears or changes
+    std::string read;   // read: the text answered; empty: refused
+  } cases[] = {
+      {"NUL, then a climb back into scope", read_op, O + "/secret.txt" + nul + "/../../" + D + "/x", "", ""},
+      {"NUL, then a climb back into scope", write_op, O + "/secret.txt" + nul + "/../../" + D + "/x", "", ""},
+      {"NUL, then a climb back into scope", mkdir_op, O + "/made" + nul + "/../../" + D, "", ""},
+      {"NUL inside a name", write_op, D + "/a" + nul + "b.md", "", ""},
+      {"NUL at the end", write_op, D + "/note.md" + nul, "", ""},
+      {"a link that leads out, then ..", write_op, D + "/link-out/../outside/secret.txt", "", ""},
+      {"a link that stays in, then ..", write_op, D + "/inner-link/../x.md", "data/id/sub/x.md", ""},
+      {".. climbs out", read_op, D + "/../../outside/secret.txt", "", ""},
+      {".. stays in", write_op, D + "/sub/../note.md", "data/id/note.md", ""},
+      {".. out of a folder that does not exist", write_op, D + "/missing/../note.md", "", ""},
+      {"absolute, outside", read_op, O + "/secret.txt", "", ""},
+      {"absolute, inside", read_op, D + "/sub/real.txt", "", "real"},
+      {"relative", write_op, "data/id/note.md", "", ""},
+      {"empty", read_op, "", "", ""},
+      {"/proc", read_op, "/proc/self/environ", "", ""},
+      {"/proc leading out", read_op, "/proc/self/root" + O + "/secret.txt", "", ""},
+      {"/proc leading in", write_op, "/proc/self/root" + D + "/proc.md", "data/id/proc.md", ""},
+      {"a linked file inside", read_op, D + "/file-link", "", "real"},
+      {"a linked file inside", write_op, D + "/file-link", "data/id/sub/real.txt", ""},
+      {"a linked file outside", read_op, D + "/file-out", "", ""},
+      {"a linked file outside", write_op, D + "/file-out", "", ""},
+      {"a linked folder outside", write_op, D + "/link-out/new.txt", "", ""},
+      {"a linked folder outside", mkdir_op, D + "/link-out/made", "", ""},
+      {"a linked folder inside", write_op, D + "/inner-link/y.md", "data/id/sub/deep/y.md", ""},
+      {"a dangling link", write_op, D + "/dangling", "", ""},
+      {"a dangling link", mkdir_op, D + "/dangling/x", "", ""},
+      {"a file used as a folder", write_op, D + "/sub/real.txt/x", "", ""},
+      {"a new folder", mkdir_op, D + "/made/deeper", "data/id/made/deeper", ""},
+      {"a picked link", read_op, P + "/pick-link", "", "chosen"},
+      {"a picked link's target", write_op, P + "/chosen.txt", "picks/chosen.txt", ""},
+      {"beside a picked file", write_op, P + "/other.txt", "", ""},
+      {"the database file", write_op, D + "/quorvel.sqlite3", "", ""},
+      {"the database file by a link", write_op, D + "/db-link", "", ""},
+      {"the database file by ..", write_op, D + "/sub/../quorvel.sqlite3", "", ""},
+      {"the journal", write_op, D + "/quorvel.sqlite3-journal", "", ""},
+      {"the journal", mkdir_op, D + "/quorvel.sqlite3-journal", "", ""},
+      {"the write-ahead log", write_op, D + "/quorvel.sqlite3-wal", "", ""},
+      {"below the write-ahead log", mkdir_op, D + "/quorvel.sqlite3-wal/x", "", ""},
+      {"the shared memory", write_op, D + "/quorvel.sqlite3-shm", "", ""},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    std::string label = std::string(c.what) + " [" + std::to_string(n) + "]";
+    std::string bytes = "written " + std::to_string(n++);
+    auto before = snapshot(dir_.path);
+    Reply r;
+    if (c.op == read_op) r = call(*fs_service, "read_text_file", Json{{"path", c.path}});
+    if (c.op == write_op) r = call(*fs_service, "write_text_file", Json{{"path", c.path}, {"data", bytes}});
+    if (c.op == mkdir_op) r = call(*fs_service, "mkdir", Json{{"path", c.path}, {"options", {{"recursive", true}}}});
+    bool expect_ok = c.op == read_op ? !c.read.empty() : !c.lands.empty();
+    EXPECT_EQ(r.ok, expect_ok) << label << ": " << r.text;
+    EXPECT_EQ(r.text, expect_ok ? (c.op == read_op ? Json(c.read).dump() : "null") : "forbidden path: " + c.path)
+        << label;
+
+    auto after = snapshot(dir_.path);
+    if (!c.lands.empty()) {
+      EXPECT_EQ(after[c.lands], c.op == write_op ? "file:" + bytes : "dir") << label;
+      // Besides that entry only the folders a mkdir made on its way may appear.
+      for (auto it = after.begin(); it != after.end();) {
+        bool on_the_way = c.op == mkdir_op && !before.count(it->first) && c.lands.rfind(it->first + "/", 0) == 0;
+        it = it->first == c.lands || on_the_way ? after.erase(it) : std::next(it);
+      }
+      before.erase(c.lands);
+    }
+    EXPECT_EQ(after, before) << label << ": something else changed";
+    EXPECT_FALSE(fs::exists("data")) << label << ": a relative path landed in the working folder";
+  }
+  EXPECT_EQ(read(outside / "secret.txt"), "secret");
+  EXPECT_EQ(read(data / "quorvel.sqlite3"), "SQLite format 3");
+  EXPECT_TRUE(fs::is_symlink(data / "file-link")) << "writing through a link replaces its target, not the link";
 }
 
 TEST_F(ServiceFixture, DialogPicksWidenTheFileSystemScope) {

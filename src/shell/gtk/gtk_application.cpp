@@ -274,7 +274,7 @@ class GtkShell final : public Application, public Platform {
       return;
     }
     set_up_ = true;
-    AppHandle handle{context_, paths_, state_};
+    AppHandle handle{context_, paths_, state_, scope_};
     if (setup_) setup_(handle);
     startup_mark("setup");
   }
@@ -493,9 +493,13 @@ class GtkShell final : public Application, public Platform {
       JSCValue* v = jsc_value_object_get_property(message, name);
       std::optional<std::string> out;
       if (jsc_value_is_string(v)) {
-        gchar* s = jsc_value_to_string(v);
-        out = s;
-        g_free(s);
+        // As bytes with their length: a C string would end at the first NUL, and "name\0..." would
+        // then pass as "name".
+        GBytes* bytes = jsc_value_to_string_as_bytes(v);
+        gsize size = 0;
+        const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+        out = std::string(data ? data : "", size);
+        g_bytes_unref(bytes);
       }
       g_object_unref(v);
       return out;

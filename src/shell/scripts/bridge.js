@@ -15,6 +15,9 @@
   "use strict";
   const channel = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.korvanta;
   if (!channel || window.__korvanta) return;
+  // Bound now, before any page script runs: a page that later replaces postMessage on the handler must
+  // not receive the messages, which carry the token.
+  const post = channel.postMessage.bind(channel);
   const token = "@KORVANTA_BRIDGE_TOKEN@";
   const text = (error) => (error && typeof error.message === "string" ? error.message : String(error));
   const asJson = (args) =>
@@ -30,7 +33,7 @@
     } catch (error) {
       return Promise.reject(text(error));
     }
-    return Promise.resolve(channel.postMessage(message)).then(
+    return Promise.resolve(post(message)).then(
       (reply) => (reply && reply[0] === true ? reply[1] : Promise.reject(reply ? String(reply[1]) : "no answer")),
       (error) => Promise.reject(text(error)));
   }
