@@ -69,3 +69,42 @@ export async function reload(app) {
     "the page to load again",
   );
 }
+
+// ---- The shell's question box (confirm) ----
+// The shell asks confirm()'s question in a GTK box of its own, which WebDriver can read (its alert text) but
+// not answer; the answer is given with the keyboard on that box, as a user would.
+const xdotool = (...args) =>
+  execFileSync("xdotool", args, { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] }).trim();
+const visibleWindows = () => {
+  try {
+    return xdotool("search", "--onlyvisible", "--name", "").split("\n").filter(Boolean);
+  } catch {
+    return [];
+  }
+};
+export const noQuestion = (app) =>
+  app.alertText().then(
+    () => false,
+    (e) => e.code === "no such alert",
+  );
+
+// Runs `ask`, which makes the page ask a question, answers it with Yes or No and resolves to its text.
+export async function answerQuestion(app, ask, yes, timeoutMs = 15000) {
+  const before = new Set(visibleWindows());
+  await ask();
+  let box;
+  await app.waitFor(
+    () => (box = visibleWindows().find((w) => !before.has(w))) !== undefined,
+    "the question",
+    timeoutMs,
+  );
+  const text = await app.alertText();
+  // Without a window manager the box is focused by hand.
+  await app.waitFor(() => {
+    xdotool("windowfocus", box);
+    return xdotool("getwindowfocus") === box;
+  }, "the question's focus");
+  xdotool("key", yes ? "alt+y" : "alt+n");
+  await app.waitFor(() => noQuestion(app), "the answer");
+  return text;
+}
