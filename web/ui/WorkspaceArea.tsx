@@ -2,17 +2,16 @@
 // outside the six (a stored start workspace can hold one) shows an empty area.
 
 import type { ReactNode } from "react";
-import { HistoryView, HomeView, LibraryView, ProjectsView, TemplatesView } from "./placeholders";
 import type { RootView } from "./rootView";
 import { StudioArea } from "./StudioArea";
 import type { WorkspaceId } from "./workspaces";
+import { HistoryView, HomeView, LibraryView, ProjectsView, TemplatesView } from "./workspaces/index";
 
 export function WorkspaceArea({ root }: { root: RootView }) {
   const { actions, services, prompts } = root;
   const views: Record<WorkspaceId, () => ReactNode> = {
     home: () => (
       <HomeView
-        {...services}
         prompts={prompts}
         onOpenPrompt={actions.openPromptInStudio}
         onNewPrompt={() => {
@@ -27,29 +26,28 @@ export function WorkspaceArea({ root }: { root: RootView }) {
     studio: () => <StudioArea root={root} />,
     projects: () => (
       <ProjectsView
-        {...services}
+        client={services.client}
         prompts={prompts}
         onOpenPrompt={actions.openPromptInStudio}
         onPromptsChanged={actions.refreshPrompts}
+        confirmDestructive={root.settings.confirmDestructive}
+        confirm={root.confirm}
       />
     ),
     templates: () => (
       <TemplatesView
-        {...services}
-        refreshKey={root.templatesRefreshKey}
+        client={services.client}
+        templatesRefreshKey={root.templatesRefreshKey}
         onUseTemplate={actions.useTemplate}
         onTemplatesChanged={actions.refreshTemplates}
+        confirmDestructive={root.settings.confirmDestructive}
+        confirm={root.confirm}
       />
     ),
     library: () => (
-      <LibraryView
-        {...services}
-        prompts={prompts}
-        templates={root.templates}
-        onOpenPrompt={actions.openPromptInStudio}
-      />
+      <LibraryView prompts={prompts} templates={root.templates} onOpenPrompt={actions.openPromptInStudio} />
     ),
-    history: () => <HistoryView {...services} prompts={prompts} onOpenPrompt={actions.openPromptInStudio} />,
+    history: () => <HistoryView prompts={prompts} onOpenPrompt={actions.openPromptInStudio} />,
   };
   return Object.prototype.hasOwnProperty.call(views, root.workspace) ? views[root.workspace]() : null;
 }

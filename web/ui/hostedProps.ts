@@ -1,11 +1,10 @@
-// What AppRoot hands each component it hosts: the prop types of the workspace views, the studio's panels
+// What AppRoot hands each component it hosts: the prop types of the studio's panels
 // and the dialogs. The components themselves live in their own folders (ui/output, ui/stages, ...).
 
 import type { BackendClient } from "../bridge/backendClient";
 import type { PlatformServices } from "../bridge/platform";
-import type { CompileMode, Prompt, Template } from "../bridge/records";
+import type { CompileMode, Prompt } from "../bridge/records";
 import type { CompiledRecord, CompileEngine, RunState } from "./compileEngine";
-import type { WorkspaceId } from "./workspaces";
 
 /** Services every hosted component may use. */
 export interface HostedServices {
@@ -14,33 +13,6 @@ export interface HostedServices {
   engine: CompileEngine;
 }
 
-export interface HomeViewProps extends HostedServices {
-  prompts: readonly Prompt[];
-  onOpenPrompt(prompt: Prompt): void;
-  onNewPrompt(): void;
-  onNavigate(workspace: WorkspaceId): void;
-  onOpenPalette(): void;
-  onOpenImport(): void;
-}
-export interface ProjectsViewProps extends HostedServices {
-  prompts: readonly Prompt[];
-  onOpenPrompt(prompt: Prompt): void;
-  onPromptsChanged(): void;
-}
-export interface TemplatesViewProps extends HostedServices {
-  refreshKey: number;
-  onUseTemplate(body: string): void;
-  onTemplatesChanged(): void;
-}
-export interface LibraryViewProps extends HostedServices {
-  prompts: readonly Prompt[];
-  templates: readonly Template[];
-  onOpenPrompt(prompt: Prompt): void;
-}
-export interface HistoryViewProps extends HostedServices {
-  prompts: readonly Prompt[];
-  onOpenPrompt(prompt: Prompt): void;
-}
 export interface SectionOrderEditorProps {
   compiled: CompiledRecord | null;
   groupOrder: readonly string[];

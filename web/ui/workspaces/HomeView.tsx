@@ -1,5 +1,6 @@
 import { useMemo } from "react";
 import type { Prompt } from "../../bridge/records";
+import type { WorkspaceId } from "../workspaces";
 import { PromptButton } from "./PromptButton";
 import { favouritePrompts, homeFigures } from "./promptLists";
 
@@ -10,7 +11,7 @@ export interface HomeViewProps {
   onOpenPrompt(prompt: Prompt): void;
   /** `newPrompt`, then the studio. */
   onNewPrompt(): void;
-  onNavigate(workspace: string): void;
+  onNavigate(workspace: WorkspaceId): void;
   onOpenPalette(): void;
   onOpenImport(): void;
 }
