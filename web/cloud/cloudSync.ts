@@ -50,21 +50,46 @@ async function bindAccount(store: SyncStore, cloud: CloudClient): Promise<void> 
   if (bound !== account) await store.setSetting(syncAccountKey, account);
 }
 
+/** Times one phase of a run as a performance measure ("korvanta-sync-<phase>"), which profilers show. */
+async function phase<T>(name: string, work: () => Promise<T>): Promise<T> {
+  const start = performance.now();
+  try {
+    return await work();
+  } finally {
+    performance.measure(`korvanta-sync-${name}`, { start, end: performance.now() });
+  }
+}
+
 export async function cloudSync(store: SyncStore, cloud: CloudClient): Promise<SyncResult> {
   const since = await store.getSetting(lastSyncKey);
   await bindAccount(store, cloud);
+  const { projects, templates, prompts, compiles } = await phase("reads", () => readLibrary(store));
+  await phase("push", () => cloud.pushSync({ projects, templates, prompts, compiles }));
+  const pushed = projects.length + templates.length + prompts.length + compiles.length;
+
+  const answer = (await phase("pull", () => cloud.pullSync(since))) as unknown as Record<string, unknown>;
+  if (answer === null || typeof answer !== "object") throw new Error("The sync answer is not an object.");
+  const pulled = await phase("apply", () => applyAnswer(store, answer));
+
+  const serverTime = answer.serverTime;
+  if (typeof serverTime !== "string") throw new Error("The sync answer has no serverTime.");
+  await store.setSetting(lastSyncKey, serverTime);
+  return { pushed, pulled, serverTime };
+}
+
+/** The whole local library, deleted rows included; each prompt's compiles newest first, in prompt order. */
+async function readLibrary(store: SyncStore) {
   const [projects, templates, prompts] = await Promise.all([
     store.listProjectsForSync(),
     store.listTemplatesForSync(),
     store.listPromptsForSync(),
   ]);
   const compileLists = await Promise.all(prompts.map((p) => store.listCompiles(p.id)));
-  const compiles = compileLists.flat();
-  await cloud.pushSync({ projects, templates, prompts, compiles });
-  const pushed = projects.length + templates.length + prompts.length + compiles.length;
+  return { projects, templates, prompts, compiles: compileLists.flat() };
+}
 
-  const answer = (await cloud.pullSync(since)) as unknown as Record<string, unknown>;
-  if (answer === null || typeof answer !== "object") throw new Error("The sync answer is not an object.");
+/** Applies the pull answer one record at a time, in the order the store's references need; answers the count. */
+async function applyAnswer(store: SyncStore, answer: Record<string, unknown>): Promise<number> {
   let pulled = 0;
   for (const p of listOf(answer, "projects")) await store.upsertProjectFromSync(withDeletedFlag<Project>(p));
   pulled += listOf(answer, "projects").length;
@@ -74,9 +99,5 @@ export async function cloudSync(store: SyncStore, cloud: CloudClient): Promise<S
   pulled += listOf(answer, "prompts").length;
   for (const c of listOf(answer, "compiles")) await store.insertCompileFromSync(c as Compile);
   pulled += listOf(answer, "compiles").length;
-
-  const serverTime = answer.serverTime;
-  if (typeof serverTime !== "string") throw new Error("The sync answer has no serverTime.");
-  await store.setSetting(lastSyncKey, serverTime);
-  return { pushed, pulled, serverTime };
+  return pulled;
 }
