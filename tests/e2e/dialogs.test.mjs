@@ -249,6 +249,35 @@ test("compare the three modes, keep MASTER's result, then read the prompt's hist
     assert.deepEqual(await texts(app, ".qx-diff h3"), expected);
     await app.screenshot("dialogs-history");
 
+    // The palette opens above the dialog, and its Escape closes the palette alone.
+    await app.cmd("POST", "/actions", {
+      actions: [
+        {
+          type: "key",
+          id: "kb",
+          actions: [
+            { type: "keyDown", value: "\uE009" },
+            { type: "keyDown", value: "k" },
+            { type: "keyUp", value: "k" },
+            { type: "keyUp", value: "\uE009" },
+          ],
+        },
+      ],
+    });
+    await app.waitFor(() => app.execute("return document.querySelector('.qx-palette') !== null"), "the palette");
+    assert.equal(
+      await app.execute(`const input = document.querySelector(".qx-palette input").getBoundingClientRect();
+        return document.elementFromPoint(input.x + input.width / 2, input.y + input.height / 2) === document.querySelector(".qx-palette input");`),
+      true,
+      "the palette is drawn above the dialog",
+    );
+    await pressEscape(app);
+    await app.waitFor(
+      () => app.execute("return document.querySelector('.qx-palette') === null"),
+      "the palette to close",
+    );
+    assert.equal(await textOf(app, "[role=dialog] h2"), "Version History");
+
     // Escape closes the dialog and the focus goes back to "History".
     await pressEscape(app);
     await app.waitFor(async () => !(await dialogOpen(app)), "Escape to close the dialog");
