@@ -5,7 +5,7 @@ import { useCallback } from "react";
 import { CommandPalette, type PaletteActions } from "./CommandPalette";
 import { ImportDialog } from "./output";
 import { markAllRead, markRead } from "./notifications";
-import { BatchCompileDialog, CompareModesDialog, VersionHistoryDialog } from "./placeholders";
+import { BatchCompileDialog, CompareModesDialog, VersionHistoryDialog } from "./dialogs";
 import { NotificationPanel } from "./settingsDialog/NotificationPanel";
 import { SettingsDialog } from "./settingsDialog/SettingsDialog";
 import type { DialogId, RootView } from "./rootView";

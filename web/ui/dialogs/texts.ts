@@ -1,9 +1,9 @@
 // The texts of the batch, comparison and version-history dialogs, as pure functions of their state.
 
 import type { BucketKey } from "../../engine/index";
+import { titleFromText } from "../compileFlow";
 import { cutWhole } from "../text";
 
-export const untitledPromptTitle = "Untitled prompt";
 export const titleLength = 60;
 
 /** The two label sets of the six item lists, in list order; the two dialogs word them differently. */
@@ -29,11 +29,8 @@ export function batchTitle(line: string): string {
   return cutWhole(line, titleLength);
 }
 
-/** The title of the prompt "Use this" creates: the input trimmed and cut, or "Untitled prompt". */
-export function compareTitle(rawInput: string): string {
-  const title = cutWhole(rawInput.trim(), titleLength);
-  return title === "" ? untitledPromptTitle : title;
-}
+/** The title of the prompt "Use this" creates: titled as a compile titles a new prompt. */
+export const compareTitle: (rawInput: string) => string = titleFromText;
 
 /** A batch line as its result row shows it: the title's characters, with an ellipsis when cut. */
 export function shownLine(line: string): string {
