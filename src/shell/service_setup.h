@@ -1,0 +1,25 @@
+// Starting the registered services while the application is built.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bridge.h"
+#include "service.h"
+
+namespace korvanta::shell {
+
+// Initialises `services` in order and hands each to `bridge`. Returns the first failure as a text that
+// names the service ("<id>: <why>"), or empty when every service started.
+std::string start_services(std::vector<std::unique_ptr<Service>>& services, ServiceHost& host, Bridge& bridge);
+
+// The version of the configuration ("0.2.0", a semantic version) as three numbers; a part that does not
+// read is 0.
+struct ProgramVersion {
+  unsigned major = 0, minor = 0, micro = 0;
+  bool operator==(const ProgramVersion&) const = default;
+};
+ProgramVersion program_version(std::string_view version);
+
+}  // namespace korvanta::shell

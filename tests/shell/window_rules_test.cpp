@@ -1,0 +1,164 @@
+// The shell's decisions that used to live beside GTK: message decoding and the token, the reply, the
+// navigation allow-list, the embedded-file lookup, service start-up errors and the program's version.
+#include <gtest/gtest.h>
+
+#include "app_assets.h"
+#include "bridge_message.h"
+#include "navigation.h"
+#include "service_setup.h"
+
+namespace korvanta::shell {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(BridgeMessage, TheTokenIsComparedWholeAndTheBodyRead) {
+  const std::string token = make_bridge_token();
+  ASSERT_EQ(token.size(), 32u);
+  EXPECT_NE(token, make_bridge_token());
+  struct Case {
+    PostedMessage message;
+    std::string error;  // empty: decoded
+  } cases[] = {
+      {{token, "get_setting"s, R"({"key":"k"})"s, std::nullopt}, ""},
+      {{std::nullopt, "get_setting"s, "{}"s, std::nullopt}, "calls from this page are not allowed"},
+      {{token + "\0x"s, "get_setting"s, "{}"s, std::nullopt}, "calls from this page are not allowed"},
+      {{token.substr(0, 31), "get_setting"s, "{}"s, std::nullopt}, "calls from this page are not allowed"},
+      {{token, "get_setting"s, "{"s, std::nullopt}, "invalid args for command get_setting: not JSON"},
+      {{token, "x"s, std::nullopt, std::vector<std::uint8_t>{1, 2}}, ""},
+  };
+  for (const Case& c : cases) {
+    auto decoded = decode_message(c.message, token);
+    if (c.error.empty()) {
+      ASSERT_TRUE(std::holds_alternative<DecodedCall>(decoded)) << c.message.cmd.value_or("");
+    } else {
+      ASSERT_TRUE(std::holds_alternative<RefusedCall>(decoded));
+      EXPECT_EQ(std::get<RefusedCall>(decoded).error, c.error);
+    }
+  }
+  auto named = std::get<DecodedCall>(decode_message({token, "list_prompts\0"s, std::nullopt, std::nullopt}, token));
+  EXPECT_EQ(named.command, "list_prompts\0"s) << "the name keeps its NUL";
+  EXPECT_EQ(std::get<nlohmann::json>(named.payload), nlohmann::json::object()) << "no body: an empty object";
+  auto bytes = std::get<DecodedCall>(decode_message({token, "x"s, "{}"s, std::vector<std::uint8_t>{7}}, token));
+  EXPECT_EQ(std::get<std::vector<std::uint8_t>>(bytes.payload), std::vector<std::uint8_t>{7});
+
+  EXPECT_EQ(reply_json(true, R"({"a":1})"), R"([true,{"a":1}])");
+  EXPECT_EQ(reply_json(false, "Command a\0b not found"s), R"([false,"Command a\u0000b not found"])");
+}
+
+TEST(Navigation, TheWindowStaysOnTheAppsOrigin) {
+  struct Case {
+    const char* uri;
+    const char* origin;
+    bool allowed;
+  } cases[] = {
+      {"korvanta://localhost/index.html", "korvanta://localhost", true},
+      {"KORVANTA://LocalHost/x?y#z", "korvanta://localhost", true},
+      {"korvanta://localhost", "korvanta://localhost", true},
+      {"korvanta://%6Cocalhost/", "korvanta://localhost", true},
+      {"korvanta://localhost:8080/", "korvanta://localhost:8080", false},
+      {"korvanta://evil/", "korvanta://evil", false},
+      {"korvanta://localhost.evil/", "korvanta://localhost.evil", false},
+      {"korvanta://user@localhost/", "korvanta://localhost", true},
+      {"https://example.com/", "https://example.com", false},
+      {"about:blank", "about", true},
+      {"about:srcdoc", "about", true},
+      {"about:config", "about", false},
+      {"", "", false},
+      {"korvanta://local host/", "", false},
+      {"korvanta://%00localhost/", "", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(uri_origin(c.uri), c.origin) << c.uri;
+    EXPECT_EQ(navigation_allowed(c.uri, "korvanta://localhost"), c.allowed) << c.uri;
+  }
+}
+
+TEST(AppAssets, ARequestNamesOneEmbeddedFileOfTheAppsOrigin) {
+  struct Case {
+    const char* raw;
+    const char* path;
+  } paths[] = {
+      {"", "/index.html"}, {"/", "/index.html"},    {"/assets/a.js", "/assets/a.js"},
+      {"/a%20b", "/a b"},  {"/%zz", "/index.html"}, {"/%00", "/index.html"},
+      {"/x%2Fy", "/x/y"},  {"/%", "/index.html"},
+  };
+  for (const Case& c : paths) EXPECT_EQ(asset_path(c.raw, "index.html"), c.path) << c.raw;
+
+  context::EmbeddedFiles files = context::embedded_files();
+  AppAssets assets(files);
+  assets.prefetch();
+  const std::string app = "korvanta://localhost";
+  for (int round = 0; round < 2; ++round) {  // prefetched once, then decompressed again
+    auto page = assets.take(app, app, "/index.html");
+    ASSERT_TRUE(page) << round;
+    EXPECT_EQ(page->content_type.rfind("text/html", 0), 0u);
+    EXPECT_NE(std::string(page->bytes.begin(), page->bytes.end()).find("<html"), std::string::npos);
+  }
+  EXPECT_FALSE(assets.take("https://example.com", app, "/index.html")) << "another origin";
+  EXPECT_FALSE(assets.take(app, app, "/missing.js"));
+}
+
+class FailingService : public Service {
+ public:
+  explicit FailingService(std::string id, std::string why) : id_(std::move(id)), why_(std::move(why)) {}
+  std::string_view id() const override { return id_; }
+  void init(ServiceHost&) override {
+    if (!why_.empty()) throw ServiceInitError(why_);
+  }
+  bool handle(std::string_view, const Payload&, Responder&) override { return false; }
+
+ private:
+  std::string id_, why_;
+};
+
+TEST(ServiceSetup, TheFirstFailureNamesItsService) {
+  context::ApplicationContext context;
+  AppPaths paths;
+  FsScope scope;
+  struct Case {
+    std::string why;
+    std::string error;
+  } cases[] = {
+      {"", ""},
+      {"no endpoint", "second: no endpoint"},
+      {"second: already named", "second: already named"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::unique_ptr<Service>> services;
+    services.push_back(std::make_unique<FailingService>("first", ""));
+    services.push_back(std::make_unique<FailingService>("second", c.why));
+    services.push_back(std::make_unique<FailingService>("third", "never reached"));
+    Bridge bridge("korvanta://localhost", GrantCheck(context.config.capability), nullptr);
+    struct NoDesktop : Platform {
+      std::optional<std::string> open_uri(const std::string&) override { return {}; }
+      void quit(int) override {}
+      std::optional<std::string> restart(const std::filesystem::path&) override { return {}; }
+      void run_on_main(std::function<void()>) override {}
+      void pick_open(const OpenDialogOptions&, std::function<void(std::vector<std::string>)>) override {}
+      void pick_save(const SaveDialogOptions&, std::function<void(std::optional<std::string>)>) override {}
+      void show_message(const std::string&, const std::string&, MessageKind, std::function<void()>) override {}
+    } desktop;
+    ServiceHost host{context, paths, desktop, scope};
+    std::string error = start_services(services, host, bridge);
+    if (c.why.empty()) {
+      EXPECT_EQ(error, "third: never reached");
+    } else {
+      EXPECT_EQ(error, c.error);
+    }
+  }
+}
+
+TEST(ProgramVersion, ReadFromTheConfiguration) {
+  struct Case {
+    const char* text;
+    ProgramVersion version;
+  } cases[] = {
+      {"0.2.0", {0, 2, 0}}, {"1.12.3", {1, 12, 3}}, {"2.0.1-beta.1+build", {2, 0, 1}},
+      {"3", {3, 0, 0}},     {"", {0, 0, 0}},        {"x.1.2", {0, 0, 0}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(program_version(c.text), c.version) << c.text;
+}
+
+}  // namespace
+}  // namespace korvanta::shell
