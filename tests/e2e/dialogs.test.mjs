@@ -8,6 +8,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 
+import { byXPath, button, clickButton, clickTab, ctrl, escape, keys, lit, sql, textOf } from "./lib/page.mjs";
 import { App, freshHome, root } from "./lib/webdriver.mjs";
 
 // The engine as the page runs it, bundled from its sources for this process.
@@ -25,36 +26,9 @@ const engine = await (async () => {
 })();
 
 // ---- Page helpers ----
-async function byXPath(app, xpath) {
-  const found = await app.cmd("POST", "/element", { using: "xpath", value: xpath });
-  return Object.values(found)[0];
-}
-const lit = (text) => JSON.stringify(text);
-const button = (app, label) => byXPath(app, `//button[not(@role='tab') and normalize-space(.)=${lit(label)}]`);
-const clickButton = async (app, label) => app.click(await button(app, label));
-const clickTab = async (app, label) =>
-  app.click(await byXPath(app, `//button[@role='tab' and normalize-space(.)=${lit(label)}]`));
 const texts = (app, css) => app.execute(`return [...document.querySelectorAll(${lit(css)})].map((e) => e.textContent)`);
-const textOf = async (app, css) => (await texts(app, css))[0] ?? null;
 const dialogOpen = (app) => app.execute("return document.querySelector('[role=dialog]') !== null");
-const pressEscape = (app) =>
-  app.cmd("POST", "/actions", {
-    actions: [
-      {
-        type: "key",
-        id: "kb",
-        actions: [
-          { type: "keyDown", value: "\uE00C" },
-          { type: "keyUp", value: "\uE00C" },
-        ],
-      },
-    ],
-  });
 const focusedText = (app) => app.execute("return document.activeElement ? document.activeElement.textContent : null");
-
-// ---- Store helpers ----
-const dbFile = (home) => path.join(home.data, "com.quorvel.app", "quorvel.sqlite3");
-const sql = (home, query) => execFileSync("sqlite3", [dbFile(home), query], { encoding: "utf8" }).replace(/\n$/, "");
 const rows = (home, query) => (sql(home, query) || "").split("\n").filter(Boolean);
 
 async function openStudio(app) {
@@ -250,20 +224,7 @@ test("compare the three modes, keep MASTER's result, then read the prompt's hist
     await app.screenshot("dialogs-history");
 
     // The palette opens above the dialog, and its Escape closes the palette alone.
-    await app.cmd("POST", "/actions", {
-      actions: [
-        {
-          type: "key",
-          id: "kb",
-          actions: [
-            { type: "keyDown", value: "\uE009" },
-            { type: "keyDown", value: "k" },
-            { type: "keyUp", value: "k" },
-            { type: "keyUp", value: "\uE009" },
-          ],
-        },
-      ],
-    });
+    await keys(app, ctrl, "k");
     await app.waitFor(() => app.execute("return document.querySelector('.qx-palette') !== null"), "the palette");
     assert.equal(
       await app.execute(`const input = document.querySelector(".qx-palette input").getBoundingClientRect();
@@ -271,7 +232,7 @@ test("compare the three modes, keep MASTER's result, then read the prompt's hist
       true,
       "the palette is drawn above the dialog",
     );
-    await pressEscape(app);
+    await keys(app, escape);
     await app.waitFor(
       () => app.execute("return document.querySelector('.qx-palette') === null"),
       "the palette to close",
@@ -279,7 +240,7 @@ test("compare the three modes, keep MASTER's result, then read the prompt's hist
     assert.equal(await textOf(app, "[role=dialog] h2"), "Version History");
 
     // Escape closes the dialog and the focus goes back to "History".
-    await pressEscape(app);
+    await keys(app, escape);
     await app.waitFor(async () => !(await dialogOpen(app)), "Escape to close the dialog");
     assert.equal(await focusedText(app), "History");
   } finally {
