@@ -11,6 +11,7 @@
 //
 // and put the page back as the next measure expects it (the studio's Compose tab, sidebar search empty).
 import { elementBy, timeClick, timeKey } from "./page.mjs";
+import { workspaceMeasures } from "./workspaces.mjs";
 
 const backspace = "\uE003";
 export const sidebarRow = ".qx-sidebar-list .qx-prompt-main";
@@ -81,4 +82,5 @@ export const measures = [
       return samples;
     },
   },
+  ...workspaceMeasures,
 ];
