@@ -67,8 +67,9 @@ export class WebDriverError extends Error {
 
 export class App {
   // `onSessionRequest` runs just before the driver is asked to start the binary (a benchmark's clock);
-  // with `waitLoaded: false` the call returns as soon as the session is there, before the page has loaded.
-  static async launch({ home, env = xdgEnv(home), onSessionRequest, waitLoaded = true }) {
+  // with `waitLoaded: false` the call returns as soon as the session is there, before the page has loaded;
+  // `program` is another build of the application (the update tests' copy).
+  static async launch({ home, env = xdgEnv(home), onSessionRequest, waitLoaded = true, program = binary }) {
     const port = await freePort();
     const driver = spawn("WebKitWebDriver", [`--port=${port}`], { env, stdio: ["ignore", "ignore", "pipe"] });
     let driverLog = "";
@@ -81,7 +82,7 @@ export class App {
         capabilities: {
           alwaysMatch: {
             unhandledPromptBehavior: "ignore",
-            "webkitgtk:browserOptions": { binary, args: [] },
+            "webkitgtk:browserOptions": { binary: program, args: [] },
           },
         },
       });
