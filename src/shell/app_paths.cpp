@@ -60,4 +60,22 @@ PathsResult resolve_app_paths(const std::string& identifier) {
   return resolve_app_paths(env, identifier, from_passwd);
 }
 
+std::string make_private_folder(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!error) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
+                                 error);
+  }
+  return error ? error.message() : std::string();
+}
+
+std::string make_private_file(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return {};
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::replace, error);
+  return error ? error.message() : std::string();
+}
+
 }  // namespace korvanta::shell

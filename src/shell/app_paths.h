@@ -32,4 +32,12 @@ PathsResult resolve_app_paths(const EnvLookup& env, const std::string& identifie
 // The process environment and the password database.
 PathsResult resolve_app_paths(const std::string& identifier);
 
+// Makes `folder` (and any missing parents) and leaves it readable by its owner alone: a folder that exists
+// already is tightened. The library and the signed-in session live in these folders. Empty on success,
+// else why not.
+std::string make_private_folder(const std::filesystem::path& folder);
+
+// Leaves an existing file readable by its owner alone; a missing file is left missing.
+std::string make_private_file(const std::filesystem::path& file);
+
 }  // namespace korvanta::shell

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 
 #include "app_paths.h"
@@ -51,6 +52,29 @@ TEST(AppPaths, FollowTheXdgRules) {
     EXPECT_EQ(r.paths->config, c.config);
     EXPECT_EQ(r.paths->log, std::filesystem::path(*c.data) / "logs");
   }
+}
+
+TEST(AppPaths, PrivateFoldersAndFilesAreTheOwnersAlone) {
+  ScratchDir scratch;
+  namespace fs = std::filesystem;
+  const fs::path fresh = scratch.path / "new" / "com.quorvel.app";
+  const fs::path open = scratch.path / "open";
+  fs::create_directories(open);
+  fs::permissions(open, fs::perms::all, fs::perm_options::replace);
+  const fs::path file = open / "quorvel.sqlite3";
+  std::ofstream(file) << "x";
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
+                  fs::perm_options::replace);
+
+  EXPECT_EQ(make_private_folder(fresh), "");
+  EXPECT_EQ(make_private_folder(open), "");
+  EXPECT_EQ(make_private_file(file), "");
+  EXPECT_EQ(make_private_file(open / "missing"), "");
+  EXPECT_EQ(fs::status(fresh).permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(open).permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_FALSE(fs::exists(open / "missing"));
+  EXPECT_NE(make_private_folder(file / "below"), "") << "a file in the way";
 }
 
 TEST(StateRegistry, FirstObjectOfATypeWins) {
