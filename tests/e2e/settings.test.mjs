@@ -73,17 +73,18 @@ test("every settings section, what it stores and clearing the local data", { tim
       () => app.execute("return !!document.querySelector('[role=dialog][aria-label=Settings]')"),
       "the dialog",
     );
-    // The frame: 680 × 560 over a dimmed backdrop at level 100, on top of everything under its centre.
+    // The frame: 680 × 560 over a dimmed backdrop on the dialogs' layer, on top of everything under its centre.
     const frame = await box(app, "[role=dialog]");
     assert.deepEqual([frame.width, frame.height], [680, 560]);
     const backdrop = await app.execute(
       `const b = document.querySelector('[role=dialog]').parentElement; const s = getComputedStyle(b);
        const r = document.querySelector('[role=dialog]').getBoundingClientRect();
        const top = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
-       return { z: s.zIndex, bg: s.backgroundColor, position: s.position,
+       const layer = getComputedStyle(document.documentElement).getPropertyValue('--qx-layer-dialog').trim();
+       return { z: s.zIndex === layer, bg: s.backgroundColor, position: s.position,
                 onTop: document.querySelector('[role=dialog]').contains(top) };`,
     );
-    assert.deepEqual(backdrop, { z: "100", bg: "rgba(0, 0, 0, 0.55)", position: "fixed", onTop: true });
+    assert.deepEqual(backdrop, { z: true, bg: "rgba(0, 0, 0, 0.55)", position: "fixed", onTop: true });
 
     // General: opens first, with the stored start workspace.
     assert.equal(
