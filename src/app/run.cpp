@@ -103,7 +103,8 @@ void run() {
       .plugin(shell::make_dialog_service())
       .plugin(shell::make_fs_service())
       .setup(setup_app)
-      .invoke_handler(dispatch_command);
+      .invoke_handler(dispatch_command)
+      .call_parser(store::parse_call_json);
 
   ContextBody body = context::context_thread_body;
   context::ApplicationContext context = build_context_on_thread(body, context::embedded_files(), kContextThreadStack);

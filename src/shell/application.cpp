@@ -26,13 +26,19 @@ Builder& Builder::invoke_handler(StateCommandHandler handler) {
   return *this;
 }
 
+Builder& Builder::call_parser(CallParser parse) {
+  parse_command_ = std::move(parse);
+  return *this;
+}
+
 BuildResult Builder::build(context::ApplicationContext context) && {
   // GTK's event loop belongs to the main thread; created anywhere else it would run half-broken.
   if (gettid() != getpid()) return {nullptr, "the event loop must be created on the main thread"};
   std::vector<std::unique_ptr<Service>> services;
   services.push_back(make_app_service());  // the shell's own application-information service
   for (auto& s : services_) services.push_back(std::move(s));
-  return gtk::build_application(std::move(context), std::move(services), std::move(setup_), std::move(handler_));
+  return gtk::build_application(std::move(context), std::move(services), std::move(setup_), std::move(handler_),
+                                std::move(parse_command_));
 }
 
 }  // namespace korvanta::shell

@@ -51,6 +51,8 @@ class Builder {
   Builder& plugin(std::unique_ptr<Service> service);
   Builder& setup(SetupHook hook);
   Builder& invoke_handler(StateCommandHandler handler);
+  // How the handler's calls read their JSON text; without one, the plain JSON reader.
+  Builder& call_parser(CallParser parse);
 
   // Creates the event loop on the calling thread, which must be the process's main thread, and
   // initialises every service with the context's configuration; the first failure ends the build with
@@ -61,6 +63,7 @@ class Builder {
   std::vector<std::unique_ptr<Service>> services_;
   SetupHook setup_;
   StateCommandHandler handler_;
+  CallParser parse_command_;
 };
 
 // The app's own origin: the page is served under this scheme and host, and only it may call the bridge.

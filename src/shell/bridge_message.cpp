@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "grant.h"
+
 namespace korvanta::shell {
 
 std::string make_bridge_token() {
@@ -12,19 +14,28 @@ std::string make_bridge_token() {
   return token;
 }
 
-std::variant<DecodedCall, RefusedCall> decode_message(PostedMessage message, const std::string& token) {
+std::variant<DecodedCall, RefusedCall> decode_message(PostedMessage message, const std::string& token,
+                                                      const CallParser& parse_command) {
   std::string command = message.cmd.value_or("");
   // Only the app's own page holds the token (its script is added to the app's origin, top frame only).
   if (message.token != token) return RefusedCall{std::move(command), "calls from this page are not allowed"};
   if (message.bytes) return DecodedCall{std::move(command), std::move(*message.bytes)};
-  auto json = nlohmann::json::parse(message.json.value_or("{}"), nullptr, false);
-  if (json.is_discarded()) return RefusedCall{command, "invalid args for command " + command + ": not JSON"};
-  return DecodedCall{std::move(command), std::move(json)};
+  const std::string_view text = message.json ? std::string_view(*message.json) : std::string_view("{}");
+  std::optional<nlohmann::json> json;
+  if (parse_command && !parse_plugin_command(command)) {
+    json = parse_command(text);
+  } else if (auto parsed = nlohmann::json::parse(text, nullptr, false); !parsed.is_discarded()) {
+    json = std::move(parsed);
+  }
+  if (!json) return RefusedCall{command, "invalid args for command " + command + ": not JSON"};
+  return DecodedCall{std::move(command), std::move(*json)};
 }
 
-std::string reply_json(bool ok, const std::string& text) {
-  if (ok) return "[true," + text + "]";
-  return "[false," + nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "]";
+Reply make_reply(bool ok, std::string text) {
+  if (ok) return {true, std::move(text)};  // the handlers' JSON writers replace what is not UTF-8
+  // An error text may quote the page's bytes; what is not UTF-8 becomes U+FFFD, as the JSON writer does.
+  auto quoted = nlohmann::json(std::move(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return {false, nlohmann::json::parse(quoted).get<std::string>()};
 }
 
 }  // namespace korvanta::shell

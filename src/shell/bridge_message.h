@@ -34,10 +34,18 @@ struct RefusedCall {
 };
 
 // Checks the token as a whole byte string and reads the body: raw bytes when the message has them, else
-// the JSON text (an empty object when absent).
-std::variant<DecodedCall, RefusedCall> decode_message(PostedMessage message, const std::string& token);
+// the JSON text (an empty object when absent), read by `parse_command` for a call that names no service
+// when it is given, by the plain JSON reader otherwise.
+std::variant<DecodedCall, RefusedCall> decode_message(PostedMessage message, const std::string& token,
+                                                      const CallParser& parse_command = {});
 
-// The reply's JSON text: [true,<answer text>] or [false,"<error text>"].
-std::string reply_json(bool ok, const std::string& text);
+// The one reply a call gets: [ok, text]. An answer's text is its exact JSON text, which the page parses
+// once: handing it over as one string costs a copy, where building its values across the process
+// boundary cost many times the parse. An error's text is the message itself.
+struct Reply {
+  bool ok;
+  std::string text;  // valid UTF-8
+};
+Reply make_reply(bool ok, std::string text);
 
 }  // namespace korvanta::shell

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -14,6 +16,11 @@ namespace korvanta::shell {
 // A call's body: parsed JSON (normally an object of arguments) or raw bytes. The same type the store's
 // dispatcher takes.
 using Payload = std::variant<nlohmann::json, std::vector<std::uint8_t>>;
+
+// Reads the JSON text of a call that names no service, as its handler expects it (the store keeps a
+// string with a lone surrogate as a marker so it can refuse that one argument by name); nullopt when the
+// text is no JSON.
+using CallParser = std::function<std::optional<nlohmann::json>(std::string_view text)>;
 
 // The answer channel of one call. Answers exactly once: a value (exact JSON text) or an error text. A
 // responder dropped without an answer answers an error itself, so the page's promise always settles.

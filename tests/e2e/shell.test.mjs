@@ -91,7 +91,20 @@ describe("malformed calls", () => {
         { cmd: 123, args: {}, error: "Command 123 not found" },
         { cmd: "get_setting", args: [1, 2], error: /missing required key key/ },
         { cmd: "get_setting", args: "text", error: /missing required key key/ },
-        { cmd: "set_setting", args: { key: "k", value: "\ud800" }, error: /not JSON/ },
+        // A lone surrogate is refused under its own argument by the store, as the text is read; a
+        // service's call with one is no JSON.
+        {
+          cmd: "create_prompt",
+          args: { title: "cut at half a pair \ud83d", rawInput: "r" },
+          error:
+            "invalid args `title` for command `create_prompt`: invalid value: string with an unpaired surrogate, expected a string",
+        },
+        {
+          cmd: "set_setting",
+          args: { key: "k", value: "\ud800" },
+          error: /^invalid args `value` for command `set_setting`: .*unpaired surrogate/,
+        },
+        { cmd: "plugin:fs|mkdir", args: { path: "\udc00" }, error: /not JSON/ },
         { cmd: "plugin:fs|mkdir", args: { path: 5, options: "x" }, error: /expected a text/ },
         { cmd: "plugin:fs|write_text_file", args: { path: "/tmp/x", data: { a: 1 } }, error: /forbidden path/ },
         { cmd: "plugin:dialog|message", args: { message: { a: 1 } }, error: /expected a text/ },

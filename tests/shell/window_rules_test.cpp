@@ -41,9 +41,40 @@ TEST(BridgeMessage, TheTokenIsComparedWholeAndTheBodyRead) {
   EXPECT_EQ(std::get<nlohmann::json>(named.payload), nlohmann::json::object()) << "no body: an empty object";
   auto bytes = std::get<DecodedCall>(decode_message({token, "x"s, "{}"s, std::vector<std::uint8_t>{7}}, token));
   EXPECT_EQ(std::get<std::vector<std::uint8_t>>(bytes.payload), std::vector<std::uint8_t>{7});
+}
 
-  EXPECT_EQ(reply_json(true, R"({"a":1})"), R"([true,{"a":1}])");
-  EXPECT_EQ(reply_json(false, "Command a\0b not found"s), R"([false,"Command a\u0000b not found"])");
+TEST(BridgeMessage, CallsThatNameNoServiceAreReadByTheHandlersParser) {
+  const std::string token = make_bridge_token();
+  std::vector<std::string> read;
+  CallParser parse = [&](std::string_view text) -> std::optional<nlohmann::json> {
+    read.emplace_back(text);
+    if (text == "{") return std::nullopt;
+    return nlohmann::json{{"read", "by the handler's parser"}};
+  };
+  auto store = std::get<DecodedCall>(decode_message({token, "create_prompt"s, R"({"title":"\ud800"})"s}, token, parse));
+  EXPECT_EQ(std::get<nlohmann::json>(store.payload)["read"], "by the handler's parser");
+  auto service = decode_message({token, "plugin:fs|mkdir"s, R"({"path":"/x"})"s}, token, parse);
+  EXPECT_EQ(std::get<nlohmann::json>(std::get<DecodedCall>(service).payload), nlohmann::json({{"path", "/x"}}))
+      << "a service's call keeps the plain reader";
+  auto refused = decode_message({token, "get_setting"s, "{"s}, token, parse);
+  EXPECT_EQ(std::get<RefusedCall>(refused).error, "invalid args for command get_setting: not JSON");
+  auto bytes = decode_message({token, "set_setting"s, std::nullopt, std::vector<std::uint8_t>{1}}, token, parse);
+  EXPECT_TRUE(std::holds_alternative<std::vector<std::uint8_t>>(std::get<DecodedCall>(bytes).payload));
+  EXPECT_EQ(read, (std::vector<std::string>{R"({"title":"\ud800"})", "{"}));
+}
+
+TEST(BridgeMessage, TheReplyCarriesTheAnswerAsItsExactText) {
+  // The answer's text is handed over as it is, for the page to parse once: not wrapped, not re-encoded.
+  const std::string answer = R"([{"id":"a","title":"caf\u00e9 \"x\"","n":1}])";
+  Reply ok = make_reply(true, answer);
+  EXPECT_TRUE(ok.ok);
+  EXPECT_EQ(ok.text, answer);
+  EXPECT_EQ(make_reply(true, "null").text, "null");
+  // An error is its message, NULs kept, bytes that are not UTF-8 replaced.
+  Reply error = make_reply(false, "Command a\0b not found"s);
+  EXPECT_FALSE(error.ok);
+  EXPECT_EQ(error.text, "Command a\0b not found"s);
+  EXPECT_EQ(make_reply(false, "bad \xff byte").text, "bad \xef\xbf\xbd byte");
 }
 
 TEST(Navigation, TheWindowStaysOnTheAppsOrigin) {

@@ -1,7 +1,7 @@
 import { readFileSync } from "node:fs";
 import { describe, expect, it, vi } from "vitest";
 import { createBackendClient, type BackendClient } from "./backendClient";
-import { bridgeMissingText, invoke } from "./invoke";
+import { answerNotJsonText, bridgeMissingText, invoke } from "./invoke";
 import { storeArgumentTypes } from "../ui/testing/fakeStore";
 
 const prompt = {
@@ -161,17 +161,48 @@ describe("BackendClient", () => {
 });
 
 describe("invoke", () => {
-  it("sends an absent argument object as an empty one and passes the answer through", async () => {
-    const bridge = vi.fn().mockResolvedValue(null);
-    (globalThis as { window?: unknown }).window = { __korvanta: { invoke: bridge } };
+  const withBridge = async (invokeText: ReturnType<typeof vi.fn>, body: () => Promise<void>) => {
+    (globalThis as { window?: unknown }).window = { __korvanta: { invokeText } };
     try {
-      await expect(invoke("list_prompts")).resolves.toBeNull();
-      expect(bridge).toHaveBeenCalledWith("list_prompts", {});
-      bridge.mockRejectedValueOnce("database is locked");
-      await expect(invoke("get_setting", { key: "k" })).rejects.toBe("database is locked");
+      await body();
     } finally {
       delete (globalThis as { window?: unknown }).window;
     }
+  };
+
+  it("sends an absent argument object as an empty one and parses the answer's text once", () => {
+    const invokeText = vi.fn();
+    return withBridge(invokeText, async () => {
+      invokeText.mockResolvedValueOnce("null");
+      await expect(invoke("list_prompts")).resolves.toBeNull();
+      expect(invokeText).toHaveBeenCalledWith("list_prompts", {});
+      const text = '[{"id":"a","title":"caf\\u00e9 \\ud83d\\ude00","isFavorite":true,"n":[1,2]}]';
+      invokeText.mockResolvedValueOnce(text);
+      const parse = vi.spyOn(JSON, "parse");
+      try {
+        await expect(invoke("list_prompts", {})).resolves.toEqual([
+          { id: "a", title: "caf\u00e9 \ud83d\ude00", isFavorite: true, n: [1, 2] },
+        ]);
+        expect(parse).toHaveBeenCalledTimes(1);
+        expect(parse).toHaveBeenCalledWith(text);
+      } finally {
+        parse.mockRestore();
+      }
+      const bytes = new Uint8Array([1, 2]);
+      invokeText.mockResolvedValueOnce('"ok"');
+      await expect(invoke("plugin:fs|write_text_file", bytes)).resolves.toBe("ok");
+      expect(invokeText).toHaveBeenLastCalledWith("plugin:fs|write_text_file", bytes);
+    });
+  });
+
+  it("rejects with the error text unchanged, and with a clear text for an answer that is no JSON", () => {
+    const invokeText = vi.fn();
+    return withBridge(invokeText, async () => {
+      invokeText.mockRejectedValueOnce("database is locked");
+      await expect(invoke("get_setting", { key: "k" })).rejects.toBe("database is locked");
+      invokeText.mockResolvedValueOnce("{");
+      await expect(invoke("get_setting", { key: "k" })).rejects.toBe(answerNotJsonText);
+    });
   });
 
   it("rejects with a clear text outside the desktop shell", async () => {

@@ -26,13 +26,14 @@ std::filesystem::path own_file() {
 }  // namespace
 
 GtkShell::GtkShell(context::ApplicationContext context, std::vector<std::unique_ptr<Service>> services, SetupHook setup,
-                   StateCommandHandler handler)
+                   StateCommandHandler handler, CallParser parse_command)
     : context_(std::move(context)),
       services_(std::move(services)),
       setup_(std::move(setup)),
       paths_(resolve_app_paths(context_.config.identifier)),
       program_file_(own_file()),
       token_(make_bridge_token()),
+      parse_command_(std::move(parse_command)),
       automation_(std::getenv("WEBKIT_INSPECTOR_SERVER") != nullptr),
       trace_startup_(std::getenv("KORVANTA_STARTUP_TRACE") != nullptr),
       assets_(context_.assets) {
@@ -123,9 +124,9 @@ void GtkShell::run_on_main(std::function<void()> task) {
 }
 
 BuildResult build_application(context::ApplicationContext context, std::vector<std::unique_ptr<Service>> services,
-                              SetupHook setup, StateCommandHandler handler) {
-  auto shell =
-      std::make_unique<GtkShell>(std::move(context), std::move(services), std::move(setup), std::move(handler));
+                              SetupHook setup, StateCommandHandler handler, CallParser parse_command) {
+  auto shell = std::make_unique<GtkShell>(std::move(context), std::move(services), std::move(setup), std::move(handler),
+                                          std::move(parse_command));
   if (std::string error = shell->init(); !error.empty()) return {nullptr, error};
   return {std::move(shell), {}};
 }

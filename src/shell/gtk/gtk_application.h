@@ -12,6 +12,6 @@ namespace korvanta::shell::gtk {
 // order and wires the bridge. Fails with a message when the display cannot be opened or a service cannot
 // start.
 BuildResult build_application(context::ApplicationContext context, std::vector<std::unique_ptr<Service>> services,
-                              SetupHook setup, StateCommandHandler handler);
+                              SetupHook setup, StateCommandHandler handler, CallParser parse_command);
 
 }  // namespace korvanta::shell::gtk

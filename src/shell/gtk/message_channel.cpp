@@ -88,24 +88,28 @@ WebKitUserContentManager* GtkShell::create_content_manager() {
   return content;
 }
 
-// One message in, one reply out: [ok, value | text].
+// One message in, one reply out: [ok, text], the answer's JSON text or the error text as one string.
 void GtkShell::on_message(JSCValue* message, WebKitScriptMessageReply* reply) {
   webkit_script_message_reply_ref(reply);
   JSCContext* js = jsc_value_get_context(message);
   g_object_ref(js);
-  auto sink = [reply, js](bool ok, std::string text) {
-    JSCValue* value = jsc_value_new_from_json(js, reply_json(ok, text).c_str());
-    if (value) {
-      webkit_script_message_reply_return_value(reply, value);
-      g_object_unref(value);
-    } else {
-      webkit_script_message_reply_return_error_message(reply, "the answer is not JSON");
-    }
+  auto sink = [reply, js](bool ok, std::string answer) {
+    Reply out = make_reply(ok, std::move(answer));
+    // From bytes, not a C string: an error text may hold a NUL. The string copies them; `out` outlives it.
+    GBytes* bytes = g_bytes_new_static(out.text.data(), out.text.size());
+    GPtrArray* items = g_ptr_array_new_with_free_func(g_object_unref);
+    g_ptr_array_add(items, jsc_value_new_boolean(js, out.ok));
+    g_ptr_array_add(items, jsc_value_new_string_from_bytes(js, bytes));
+    JSCValue* value = jsc_value_new_array_from_garray(js, items);
+    webkit_script_message_reply_return_value(reply, value);
+    g_object_unref(value);
+    g_ptr_array_unref(items);
+    g_bytes_unref(bytes);
     webkit_script_message_reply_unref(reply);
     g_object_unref(js);
   };
 
-  auto decoded = decode_message(read_message(message), token_);
+  auto decoded = decode_message(read_message(message), token_, parse_command_);
   if (auto* refused = std::get_if<RefusedCall>(&decoded)) {
     Responder(refused->command, sink).error(refused->error);
     return;

@@ -20,7 +20,7 @@ namespace korvanta::shell::gtk {
 class GtkShell final : public Application, public Platform {
  public:
   GtkShell(context::ApplicationContext context, std::vector<std::unique_ptr<Service>> services, SetupHook setup,
-           StateCommandHandler handler);
+           StateCommandHandler handler, CallParser parse_command);
   ~GtkShell() override;
 
   // Returns an error text, or empty on success.
@@ -55,6 +55,7 @@ class GtkShell final : public Application, public Platform {
   PathsResult paths_;
   std::filesystem::path program_file_;
   std::string token_;
+  CallParser parse_command_;
   bool automation_;
   bool trace_startup_;
   StateRegistry state_;

@@ -9,6 +9,10 @@
 //   - The promise resolves with the parsed JSON answer (null for a command that answers nothing) and
 //     rejects with the error text, a string ("Command <name> not found", a refused service call, the
 //     store's own error texts).
+//   window.__korvanta.invokeText(cmd, args?) => Promise<string>
+//   - The same call; resolves with the answer's JSON text as the native side produced it, for the front
+//     end to parse once. The answer crosses as one string: building its values across the process
+//     boundary cost many times a JSON.parse.
 //   - Calls are handled one after the other on the native side in the order they are made; several may be
 //     outstanding; a dialog's call settles when the user closes the dialog.
 (() => {
@@ -24,7 +28,8 @@
     JSON.stringify(args === undefined || args === null ? {} : args, (_key, value) =>
       value instanceof Uint8Array ? Array.from(value) : value);
 
-  function invoke(cmd, args) {
+  // The native side replies [ok, text]: the answer's JSON text, or the error text.
+  function invokeText(cmd, args) {
     let message;
     try {
       message = args instanceof Uint8Array
@@ -34,12 +39,24 @@
       return Promise.reject(text(error));
     }
     return Promise.resolve(post(message)).then(
-      (reply) => (reply && reply[0] === true ? reply[1] : Promise.reject(reply ? String(reply[1]) : "no answer")),
+      (reply) => (reply && reply[0] === true ? String(reply[1]) : Promise.reject(reply ? String(reply[1]) : "no answer")),
       (error) => Promise.reject(text(error)));
   }
 
+  const parse = (answer) => {
+    try {
+      return JSON.parse(answer);
+    } catch {
+      return Promise.reject("the answer is not JSON");
+    }
+  };
+
+  function invoke(cmd, args) {
+    return invokeText(cmd, args).then(parse);
+  }
+
   Object.defineProperty(window, "__korvanta", {
-    value: Object.freeze({ invoke }),
+    value: Object.freeze({ invoke, invokeText }),
     writable: false,
     configurable: false,
     enumerable: false,
