@@ -1,0 +1,144 @@
+// The bridge's round trip in the real window: `list_prompts` sent from the page through
+// window.__korvanta.invoke to the store and back as script values, on seeded libraries of 1,000 and 10,000
+// prompts. Its floor is measured in the same run: the same command through the store's harness
+// (tools/korvanta-store) on a copy of the same library, plus JSON.parse of the harness's answer text in the
+// same page.
+// usage:  xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" node bench/bridge/run.mjs [--build DIR] [--runs N] [--sizes 1000,10000]
+import { execFileSync, spawn } from "node:child_process";
+import { copyFileSync, existsSync, mkdirSync, renameSync, rmSync } from "node:fs";
+import path from "node:path";
+import { createInterface } from "node:readline";
+import { parseArgs } from "node:util";
+import { App, freshHome, root } from "../../tests/e2e/lib/webdriver.mjs";
+
+const { values: options } = parseArgs({
+  options: {
+    build: { type: "string", default: process.env.KORVANTA_BUILD_DIR ?? path.join(root, "build") },
+    runs: { type: "string", default: "3" },
+    sizes: { type: "string", default: "1000,10000" },
+  },
+});
+const build = path.resolve(options.build);
+const runs = Number(options.runs);
+const sizes = options.sizes.split(",").map(Number);
+const callsPerRun = 5;
+const storeTool = path.join(build, "tools", "korvanta-store", "korvanta-store");
+if (!existsSync(storeTool)) throw new Error(`no korvanta-store under ${build}; build the project first`);
+
+// The real-window benchmark's libraries (texts that never repeat, compiles, projects, templates), seeded
+// once through the store's harness and kept in build/bench/bridge/.
+function library(size) {
+  const dir = path.join(build, "bench", "bridge");
+  const file = path.join(dir, `library-${size}.sqlite3`);
+  if (existsSync(file)) return file;
+  mkdirSync(dir, { recursive: true });
+  const partial = `${file}.part`;
+  rmSync(partial, { force: true });
+  console.error(`seeding the ${size}-prompt library (once; kept as ${path.relative(root, file)})`);
+  execFileSync("npx", ["vite-node", "../bench/window/seed.ts", "--", storeTool, partial, String(size)], {
+    cwd: path.join(root, "web"),
+    stdio: "inherit",
+  });
+  renameSync(partial, file);
+  return file;
+}
+
+// The harness answers one line per call: {"ok":<the answer's JSON text>} or {"err":"..."}.
+function openHarness(db) {
+  const child = spawn(storeTool, ["--db", db], { stdio: ["pipe", "pipe", "inherit"] });
+  const lines = createInterface({ input: child.stdout, crlfDelay: Infinity });
+  const waiting = [];
+  lines.on("line", (line) => waiting.shift()?.(line));
+  return {
+    // Resolves with the answer's text and the milliseconds from sending the call to its whole answer.
+    call(cmd, callArgs) {
+      return new Promise((resolve, reject) => {
+        const t0 = process.hrtime.bigint();
+        waiting.push((line) => {
+          const ms = Number(process.hrtime.bigint() - t0) / 1e6;
+          if (!line.startsWith('{"ok":')) return reject(new Error(line.slice(0, 200)));
+          resolve({ ms, text: line.slice('{"ok":'.length, -1) });
+        });
+        child.stdin.write(`${JSON.stringify({ cmd, args: callArgs })}\n`);
+      });
+    },
+    async close() {
+      child.stdin.end();
+      await new Promise((r) => child.once("exit", r));
+    },
+  };
+}
+
+const roundTripScript = `
+  const done = arguments[0];
+  const t0 = performance.now();
+  window.__korvanta.invoke("list_prompts", {}).then(
+    (list) => done({ ms: performance.now() - t0, count: list.length }),
+    (e) => done({ error: String(e) }));`;
+
+const parseScript = `
+  const t0 = performance.now();
+  const list = JSON.parse(arguments[0]);
+  return { ms: performance.now() - t0, count: list.length };`;
+
+const median = (values) => {
+  const s = [...values].sort((a, b) => a - b);
+  const m = Math.floor(s.length / 2);
+  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
+};
+
+async function oneRun(size, round) {
+  const lib = library(size);
+  const home = freshHome(`bench-bridge-${size}-${round}`);
+  const storeDir = path.join(home.data, "com.quorvel.app");
+  mkdirSync(storeDir, { recursive: true });
+  copyFileSync(lib, path.join(storeDir, "quorvel.sqlite3"));
+  const floorDb = path.join(home.base, "floor.sqlite3");
+  copyFileSync(lib, floorDb);
+  const app = await App.launch({ home });
+  const store = openHarness(floorDb);
+  const figures = { window: [], store: [], parse: [] };
+  try {
+    await app.cmd("POST", "/timeouts", { script: 180000, pageLoad: 180000, implicit: 0 });
+    // Both sides warm, and the page idle: it lists the library as it starts.
+    await app.waitFor(
+      () => app.execute("return document.querySelector('.qx-sidebar-list .qx-prompt-main') !== null"),
+      "the library listed",
+      180000,
+    );
+    await new Promise((r) => setTimeout(r, 2000));
+    await store.call("list_prompts", {});
+    for (let i = 0; i < callsPerRun; i++) {
+      const trip = await app.executeAsync(roundTripScript);
+      if (trip.error) throw new Error(trip.error);
+      const answer = await store.call("list_prompts", {});
+      const parsed = await app.execute(parseScript, answer.text);
+      if (trip.count !== size || parsed.count !== size) throw new Error(`listed ${trip.count} and ${parsed.count}`);
+      figures.window.push(trip.ms);
+      figures.store.push(answer.ms);
+      figures.parse.push(parsed.ms);
+    }
+  } finally {
+    await store.close();
+    await app.quit();
+  }
+  return figures;
+}
+
+const all = Object.fromEntries(sizes.map((s) => [s, { window: [], store: [], parse: [] }]));
+for (let round = 0; round < runs; round++) {
+  for (const size of sizes) {
+    const f = await oneRun(size, round);
+    for (const k of Object.keys(f)) all[size][k].push(...f[k]);
+  }
+}
+console.log("list_prompts round trip page → store → page (median ms; floor = harness + JSON.parse in the page)");
+for (const size of sizes) {
+  const w = median(all[size].window);
+  const s = median(all[size].store);
+  const p = median(all[size].parse);
+  console.log(
+    `${String(size).padStart(6)} prompts: window ${w.toFixed(1)}  floor ${(s + p).toFixed(1)} ` +
+      `(store ${s.toFixed(1)} + parse ${p.toFixed(1)})  ratio ${(w / (s + p)).toFixed(2)}x`,
+  );
+}
