@@ -1,19 +1,25 @@
-// The page's entry: mounts the root inside React's strict wrapper (development checks only). The account
-// gate joins around AppRoot once sign-in lands.
+// The page's entry: the account gate around the root, inside React's strict wrapper (development checks
+// only). The authentication client is made once, before the gate mounts.
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { createBackendClient } from "./bridge/backendClient";
 import { invoke } from "./bridge/invoke";
 import { createPlatformServices } from "./bridge/platform";
+import { createAuthClient } from "./cloud/authClient";
+import { AuthGate } from "./cloud/AuthGate";
+import { serviceConfig } from "./cloud/serviceConfig";
 import { AppRoot } from "./ui/AppRoot";
 import { realEngine } from "./ui/realEngine";
 import "./ui/styles.css";
 
 const client = createBackendClient(invoke);
 const platform = createPlatformServices(invoke);
+const auth = createAuthClient(serviceConfig);
 
 createRoot(document.getElementById("root")!).render(
   <StrictMode>
-    <AppRoot client={client} engine={realEngine} platform={platform} />
+    <AuthGate auth={auth} store={client}>
+      <AppRoot client={client} engine={realEngine} platform={platform} />
+    </AuthGate>
   </StrictMode>,
 );

@@ -7,6 +7,7 @@ import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
+import { passGate, sharedStandin } from "./account.mjs";
 
 export const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../../..");
 export const buildDir = path.resolve(root, process.env.KORVANTA_BUILD_DIR ?? "build");
@@ -68,8 +69,17 @@ export class WebDriverError extends Error {
 export class App {
   // `onSessionRequest` runs just before the driver is asked to start the binary (a benchmark's clock);
   // with `waitLoaded: false` the call returns as soon as the session is there, before the page has loaded;
-  // `program` is another build of the application (the update tests' copy).
-  static async launch({ home, env = xdgEnv(home), onSessionRequest, waitLoaded = true, program = binary }) {
+  // `program` is another build of the application (the update tests' copy). `gate: false` leaves the window
+  // at the account gate; otherwise the home's account is signed in.
+  static async launch({
+    home,
+    env = xdgEnv(home),
+    onSessionRequest,
+    waitLoaded = true,
+    program = binary,
+    gate = true,
+  }) {
+    await sharedStandin();
     const port = await freePort();
     const driver = spawn("WebKitWebDriver", [`--port=${port}`], { env, stdio: ["ignore", "ignore", "pipe"] });
     let driverLog = "";
@@ -90,6 +100,7 @@ export class App {
       if (!waitLoaded) return app;
       await app.waitFor(async () => (await app.url()).startsWith("korvanta://"), "the page to load");
       await app.waitFor(() => app.execute("return document.readyState === 'complete'"), "the page to finish");
+      if (gate) await passGate(app, home);
     } catch (e) {
       await app.quit();
       throw new Error(`${e.message}\n${driverLog}`);
