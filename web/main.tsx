@@ -7,6 +7,8 @@ import { invoke } from "./bridge/invoke";
 import { createPlatformServices } from "./bridge/platform";
 import { createAuthClient } from "./cloud/authClient";
 import { AuthGate } from "./cloud/AuthGate";
+import { createCloudClient } from "./cloud/cloudClient";
+import { cloudSync } from "./cloud/cloudSync";
 import { serviceConfig } from "./cloud/serviceConfig";
 import { AppRoot } from "./ui/AppRoot";
 import { realEngine } from "./ui/realEngine";
@@ -15,11 +17,13 @@ import "./ui/styles.css";
 const client = createBackendClient(invoke);
 const platform = createPlatformServices(invoke);
 const auth = createAuthClient(serviceConfig);
+const cloud = createCloudClient(auth, serviceConfig.cloudApiHost);
+const account = { auth, sync: () => cloudSync(client, cloud) };
 
 createRoot(document.getElementById("root")!).render(
   <StrictMode>
     <AuthGate auth={auth} store={client}>
-      <AppRoot client={client} engine={realEngine} platform={platform} />
+      <AppRoot client={client} engine={realEngine} platform={platform} account={account} />
     </AuthGate>
   </StrictMode>,
 );

@@ -6,6 +6,7 @@
 import { execFileSync } from "node:child_process";
 import { copyFileSync, existsSync, mkdirSync, renameSync, rmSync } from "node:fs";
 import path from "node:path";
+import { signInOnce } from "../../tests/e2e/lib/account.mjs";
 import { App, freshHome, root, xdgEnv } from "../../tests/e2e/lib/webdriver.mjs";
 import { measures, sidebarRow } from "./measures.mjs";
 import { allowLongScripts, pollUntil, settledPaintTime } from "./page.mjs";
@@ -64,6 +65,8 @@ async function oneRun(size, round) {
   mkdirSync(storeDir, { recursive: true });
   copyFileSync(library(size), path.join(storeDir, "quorvel.sqlite3"));
   const figures = {};
+  // A returning user: signed in before, so the start includes the gate's check with the service.
+  await signInOnce(home);
   let t0 = 0;
   const app = await App.launch({
     home,

@@ -29,7 +29,14 @@ async function run(home, body, { gate = true, shot } = {}) {
   }
 }
 
+// A first start greets the user; the rail lies under the greeting until it is dismissed.
+async function dismissWelcome(app) {
+  const shown = await app.execute("return !!document.querySelector('.qx-welcome-actions button')");
+  if (shown) await clickButton(app, "Got it");
+}
+
 async function syncNow(app) {
+  await dismissWelcome(app);
   await clickButton(app, "Settings");
   await clickButton(app, "Account");
   await clickButton(app, "Sync Now");
@@ -144,6 +151,7 @@ test("two machines: a prompt synced on one appears on the other; a delete synced
 test("signing out returns to the sign-in screen, and a restart stays there", async () => {
   const home = freshHome("account-signout");
   await run(home, async (app) => {
+    await dismissWelcome(app);
     await clickButton(app, "Settings");
     await clickButton(app, "Account");
     await clickButton(app, "Sign Out");

@@ -1,11 +1,11 @@
 // The account side of whole-application scenarios: the local account and cloud service the build signs in
 // against, and passing the application's sign-in screen the way a user does.
-import { spawn } from "node:child_process";
+import { execFileSync, spawn } from "node:child_process";
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
-import { buildDir } from "./webdriver.mjs";
+import { App, buildDir } from "./webdriver.mjs";
 
 // Read when used: this module and webdriver.mjs import each other.
 const standinBinary = () => path.join(buildDir, "tools", "cloud-standin", "korvanta-cloud-standin");
@@ -80,9 +80,11 @@ async function answering() {
 
 // One service for the whole test file, started on first use; scenarios keep apart by their accounts. When
 // another run's service already answers on the port, this run uses it (accounts are made per home).
+// Launching the application starts it only the first time: a scenario that stopped it keeps it stopped
+// until it asks for it again.
 let shared;
-export async function sharedStandin() {
-  if (shared && shared.child.exitCode === null) return shared;
+export async function sharedStandin({ restart = true } = {}) {
+  if (shared && (shared.child.exitCode === null || !restart)) return shared;
   if (!shared && (await answering())) return { control() {}, async stop() {}, borrowed: true };
   const base = shared ? path.dirname(shared.dataDir) : mkdtempSync(path.join(tmpdir(), "korvanta-e2e-cloud-"));
   shared = await Standin.start(path.join(base, "cloud-standin"));
@@ -134,6 +136,26 @@ export async function submitSignIn(app, { email, password, mode }) {
   await app.click(await app.find(".qx-signin-submit"));
 }
 
+// The web view keeps the session in its local storage and writes it to disk a moment later; a scenario that
+// restarts the application waits for that, as a user's next start finds it there.
+function sessionStored(home) {
+  const file = path.join(home.data, "com.quorvel.app", "webview", "localstorage", "korvanta_localhost_0.localstorage");
+  if (!existsSync(file)) return false;
+  try {
+    const out = execFileSync(
+      "sqlite3",
+      ["-cmd", ".timeout 2000", file, "SELECT count(*) FROM ItemTable WHERE key = 'sb-127-auth-token'"],
+      { encoding: "utf8" },
+    );
+    return out.trim() === "1";
+  } catch {
+    return false;
+  }
+}
+
+export const waitForStoredSession = (app, home) =>
+  app.waitFor(async () => sessionStored(home), "the session to be stored", 30000);
+
 // Takes the window past the account gate: signs the home's account up on first use, in afterwards. A
 // service that no longer knows the account (it was started anew elsewhere) gets it signed up again.
 export async function passGate(app, home) {
@@ -144,9 +166,17 @@ export async function passGate(app, home) {
     await submitSignIn(app, { ...account, mode });
     try {
       await waitForGate(app, "app");
+      await waitForStoredSession(app, home);
       return;
     } catch (e) {
       if (mode === "sign-up") throw e;
     }
   }
+}
+
+// Signs the home's account in once and closes the window, so the next start finds the stored session and
+// the gate admits it the way it admits a returning user (a benchmark then times that start).
+export async function signInOnce(home) {
+  const app = await App.launch({ home });
+  await app.quit();
 }

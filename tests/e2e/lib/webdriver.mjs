@@ -79,7 +79,7 @@ export class App {
     program = binary,
     gate = true,
   }) {
-    await sharedStandin();
+    await sharedStandin({ restart: false });
     const port = await freePort();
     const driver = spawn("WebKitWebDriver", [`--port=${port}`], { env, stdio: ["ignore", "ignore", "pipe"] });
     let driverLog = "";
