@@ -9,6 +9,7 @@
 
 #include "clock.h"
 #include "sqlite_helpers.h"
+#include "testing.h"
 #include "store/store.h"
 
 namespace korvanta::store {
@@ -119,6 +120,14 @@ std::string write_check(sqlite3* connection) {
 }
 
 // Runs every step after the open. Empty on success, else the failure text.
+// Adds a column the file lacks. Two programs opening one new file at once can both find it missing; the
+// one that comes second is refused as a duplicate, and a second look then finds the column there.
+Status add_column(sqlite3* connection, std::string_view table, std::string_view column, std::string_view change) {
+  Status added = execute(connection, change);
+  if (!added.ok() && has_column(connection, table, column)) return Status{};
+  return added;
+}
+
 std::string migrate(sqlite3* connection) {
   // Each statement of the batch runs in its own automatic transaction; no enclosing one.
   if (sqlite3_exec(connection, std::string(kSchemaBatch).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -135,7 +144,7 @@ std::string migrate(sqlite3* connection) {
   };
   for (const auto& step : early) {
     if (has_column(connection, step.table, step.column)) continue;
-    if (Status changed = execute(connection, step.change); !changed.ok()) {
+    if (Status changed = add_column(connection, step.table, step.column, step.change); !changed.ok()) {
       return failure(step.message, sqlite_cause(connection, changed.text()));
     }
   }
@@ -144,7 +153,7 @@ std::string migrate(sqlite3* connection) {
     if (has_column(connection, table, "updated_at")) continue;
     std::string add = "ALTER TABLE ";
     add.append(table).append(" ADD COLUMN updated_at TEXT NOT NULL DEFAULT '';");
-    if (Status added = execute(connection, add); !added.ok()) {
+    if (Status added = add_column(connection, table, "updated_at", add); !added.ok()) {
       return failure("failed to run updated_at migration", sqlite_cause(connection, added.text()));
     }
     std::string backfill = "UPDATE ";
@@ -157,7 +166,7 @@ std::string migrate(sqlite3* connection) {
     if (has_column(connection, table, "deleted")) continue;
     std::string add = "ALTER TABLE ";
     add.append(table).append(" ADD COLUMN deleted INTEGER NOT NULL DEFAULT 0;");
-    if (Status added = execute(connection, add); !added.ok()) {
+    if (Status added = add_column(connection, table, "deleted", add); !added.ok()) {
       return failure("failed to run deleted migration", sqlite_cause(connection, added.text()));
     }
   }
@@ -218,6 +227,11 @@ std::unique_ptr<DbState> open_database(const std::filesystem::path& db_file) {
     std::exit(101);
   }
   return std::move(opened.db);
+}
+
+Status add_column_for_testing(sqlite3* connection, std::string_view table, std::string_view column,
+                              std::string_view change) {
+  return add_column(connection, table, column, change);
 }
 
 }  // namespace korvanta::store

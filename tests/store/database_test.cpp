@@ -165,6 +165,30 @@ TEST(OpenDatabase, SecondOpeningChangesNothing) {
   EXPECT_EQ(std::filesystem::last_write_time(file), changes_before);
 }
 
+// Two programs started together on one new file can both find a column missing; the one that adds it
+// second is refused as a duplicate and must still open.
+TEST(OpenDatabase, AColumnAnotherProgramAddedFirstCountsAsAdded) {
+  TempDir dir;
+  const auto file = dir.path() / "quorvel.sqlite3";
+  auto db = open_or_fail(file);
+  struct Case {
+    const char* what;
+    const char* column;
+    const char* change;
+    bool ok;
+  } cases[] = {
+      {"already there (the other program's)", "is_favorite",
+       "ALTER TABLE prompts ADD COLUMN is_favorite INTEGER NOT NULL DEFAULT 0;", true},
+      {"missing", "extra", "ALTER TABLE prompts ADD COLUMN extra TEXT;", true},
+      {"refused for another cause", "nothing", "ALTER TABLE no_such_table ADD COLUMN nothing TEXT;", false},
+  };
+  for (const auto& c : cases) {
+    Status added = run_locked_for_testing(
+        *db, [&](sqlite3* connection) { return add_column_for_testing(connection, "prompts", c.column, c.change); });
+    EXPECT_EQ(added.ok(), c.ok) << c.what << ": " << added.text();
+  }
+}
+
 TEST(OpenDatabase, ForeignKeysAreEnforced) {
   TempDir dir;
   const auto file = dir.path() / "quorvel.sqlite3";

@@ -3,7 +3,6 @@
 // and actions. The compile flow, the drafts, the settings and the keyboard live in modules of their own;
 // lists are re-read from the store after every change.
 
-import type { AccountServices } from "./settingsDialog/SettingsDialog";
 import { useCallback, useMemo, useRef, useState, useEffect } from "react";
 import type { BackendClient } from "../bridge/backendClient";
 import type { PlatformServices } from "../bridge/platform";
@@ -15,7 +14,7 @@ import { DialogLayer } from "./DialogLayer";
 import { classifyError, type ClassifiedError } from "./errors";
 import { importedTitle } from "./export/exportFiles";
 import { reconcileRecords } from "./lists";
-import type { DialogId, PromptWrites, RootActions, RootView } from "./rootView";
+import type { AppRootProps, DialogId, PromptWrites, RootActions, RootView } from "./rootView";
 import { draftKey, settingKeys } from "./settings";
 import { cutWhole } from "./text";
 import { readDraftText, useDraftSaver } from "./useDraftSaver";
@@ -29,16 +28,7 @@ import type { StudioTab, WorkspaceId } from "./workspaces";
 
 export { readStoredCompiled, replayStepMs, titleFromText, untitledPrompt } from "./compileFlow";
 export { draftSaveDelayMs } from "./useDraftSaver";
-
-export interface AppRootProps {
-  client: BackendClient;
-  engine: CompileEngine;
-  platform?: PlatformServices;
-  /** The web view's confirmation box (prompt delete); tests pass their own answer. */
-  confirm?: (message: string) => boolean;
-  /** The signed-in account's services (the settings' Account section). */
-  account?: AccountServices;
-}
+export type { AppRootProps } from "./rootView";
 
 export function AppRoot({ client, engine, platform, confirm, account }: AppRootProps) {
   const [prompts, setPrompts] = useState<Prompt[]>([]);

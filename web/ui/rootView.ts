@@ -4,7 +4,8 @@
 import type { AccountServices } from "./settingsDialog/SettingsDialog";
 import type { BackendClient } from "../bridge/backendClient";
 import type { CompileMode, Prompt, Template } from "../bridge/records";
-import type { CompiledRecord, RunState } from "./compileEngine";
+import type { PlatformServices } from "../bridge/platform";
+import type { CompiledRecord, CompileEngine, RunState } from "./compileEngine";
 import type { ClassifiedError } from "./errors";
 import type { HostedServices } from "./hostedProps";
 import type { Notifications } from "./useNotifications";
@@ -43,6 +44,16 @@ export interface RootActions {
   selectBucket(bucket: string): void;
   closeInspector(): void;
   promptWrites: PromptWrites;
+}
+
+export interface AppRootProps {
+  client: BackendClient;
+  engine: CompileEngine;
+  platform?: PlatformServices;
+  /** The web view's confirmation box (prompt delete); tests pass their own answer. */
+  confirm?: (message: string) => boolean;
+  /** The signed-in account's services (the settings' Account section). */
+  account?: AccountServices;
 }
 
 export interface RootView {
