@@ -40,7 +40,13 @@ export class Standin {
     const standin = new Standin(child, dataDir, control, url.origin);
     for (let i = 0; i < 100; i++) {
       if (child.exitCode !== null) throw new Error(`the cloud stand-in ended: ${log}`);
-      if (log.includes("listening")) return standin;
+      if (log.includes("listening")) {
+        // The service must not keep a test file's process alive once its scenarios are done.
+        child.unref();
+        child.stdout.unref();
+        child.stderr.unref();
+        return standin;
+      }
       await sleep(50);
     }
     child.kill("SIGKILL");
