@@ -4,7 +4,14 @@ import assert from "node:assert/strict";
 import { copyFileSync } from "node:fs";
 import path from "node:path";
 import { after, test } from "node:test";
-import { accountOf, sharedStandin, stopSharedStandin, submitSignIn, waitForGate } from "./lib/account.mjs";
+import {
+  accountOf,
+  sharedStandin,
+  stopSharedStandin,
+  submitSignIn,
+  waitForGate,
+  waitForStoredSession,
+} from "./lib/account.mjs";
 import { clickButton, frames, pageText, reload, sql, sqlText } from "./lib/page.mjs";
 import { App, freshHome } from "./lib/webdriver.mjs";
 
@@ -64,6 +71,7 @@ test("sign up on the sign-in screen, land in the app, and stay signed in after a
       );
       await submitSignIn(app, { ...account, mode: "sign-up" });
       await waitForGate(app, "app");
+      await waitForStoredSession(app, home);
       const verified = Number(sql(home, "SELECT value FROM settings WHERE key = 'auth_last_verified_at'"));
       assert.ok(Date.now() - verified < 60_000, `stamped ${verified}`);
     },
