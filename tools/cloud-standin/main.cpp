@@ -68,6 +68,9 @@ int main(int argc, char** argv) {
     Service service(options);
     httplib::Server server;
     add_routes(server, service, control);
+    // A whole library goes up in one request; a busy machine may take its time sending it.
+    server.set_read_timeout(120, 0);
+    server.set_write_timeout(120, 0);
     running = &server;
     std::signal(SIGTERM, stop);
     std::signal(SIGINT, stop);
