@@ -186,7 +186,14 @@ async function oneRun(runId) {
     await authCall("/auth/v1/signup", { email: account.email, password: account.password });
     const other = await authCall("/auth/v1/token?grant_type=password", account);
     const remote = library("other", runId);
-    const pushed = await push(other.access_token, remote);
+    // Setting up, not measured: a busy machine's service may drop a large upload, so it is sent again.
+    let pushed;
+    for (let attempt = 1; !pushed; attempt++) {
+      pushed = await push(other.access_token, remote).catch((e) => {
+        if (attempt === 3) throw e;
+        console.error(`the other machine's push failed (${e.cause?.code ?? e.message}); sending it again`);
+      });
+    }
     const expected = remote.prompts.length + remote.compiles.length;
     if (pushed.changed !== expected) throw new Error(`the other machine pushed ${pushed.changed} of ${expected}`);
 
