@@ -6,9 +6,20 @@ import { execFileSync } from "node:child_process";
 import { mkdirSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
-import { setTimeout as sleep } from "node:timers/promises";
 
-import { byXPath, clickButton, dbFile, editorText, frames, lit, reload, sql, textOf, typeInto } from "./lib/page.mjs";
+import {
+  answerQuestion,
+  byXPath,
+  clickButton,
+  dbFile,
+  editorText,
+  frames,
+  lit,
+  reload,
+  sql,
+  textOf,
+  typeInto,
+} from "./lib/page.mjs";
 import { buildDir, withApp } from "./lib/webdriver.mjs";
 
 const storeTool = path.join(buildDir, "tools", "korvanta-store", "korvanta-store");
@@ -127,31 +138,6 @@ test("each workspace shows the prepared library", { timeout: 120000 }, async () 
   );
 });
 
-// The page's confirm() is the shell's GTK question; without a window manager it is focused by hand and
-// answered with its buttons' access keys (alt+y, alt+n). Answers the question `ask` brings up; returns its text.
-const xdotool = (...args) =>
-  execFileSync("xdotool", args, { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] }).trim();
-const visibleWindows = () => {
-  try {
-    return xdotool("search", "--onlyvisible", "--name", "").split("\n").filter(Boolean);
-  } catch {
-    return [];
-  }
-};
-async function answerQuestion(app, ask, keys) {
-  const before = new Set(visibleWindows());
-  await ask();
-  let question;
-  await app.waitFor(() => (question = visibleWindows().find((w) => !before.has(w))) !== undefined, "the question");
-  const text = await app.alertText();
-  await sleep(300);
-  xdotool("windowfocus", question);
-  await sleep(200);
-  xdotool("key", keys);
-  await app.waitFor(() => !visibleWindows().includes(question), "the question to close");
-  return text;
-}
-
 const projectCards = (app) => texts(app, ".qx-ws-project-card .qx-ws-card-title");
 const offered = async (app) => (await texts(app, ".qx-ws-prompt-title")).filter((t) => t.startsWith("+ "));
 
@@ -191,11 +177,11 @@ test("a project is made, filled, emptied and deleted", { timeout: 120000 }, asyn
           `//div[contains(@class,'qx-ws-project-card')][.//button[normalize-space(.)=${lit(name)}]]//button[.='Delete']`,
         );
       const question = 'Delete the project "Launch"? Its prompts stay in your library, without a project.';
-      assert.equal(await answerQuestion(app, async () => app.click(await deleteOf("Launch")), "alt+n"), question);
+      assert.equal(await answerQuestion(app, async () => app.click(await deleteOf("Launch")), false), question);
       await frames(app);
       assert.deepEqual(await projectCards(app), ["Launch", "Game", "Website"]);
       assert.equal(sql(home, `SELECT deleted FROM projects WHERE id = '${launch}'`), "0");
-      assert.equal(await answerQuestion(app, async () => app.click(await deleteOf("Launch")), "alt+y"), question);
+      assert.equal(await answerQuestion(app, async () => app.click(await deleteOf("Launch")), true), question);
       await app.waitFor(async () => !(await projectCards(app)).includes("Launch"), "the project to go");
       assert.equal(sql(home, `SELECT deleted FROM projects WHERE id = '${launch}'`), "1");
 
