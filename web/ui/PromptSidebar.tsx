@@ -1,7 +1,8 @@
 import { memo, useMemo, useRef, useState } from "react";
 import type { Prompt } from "../bridge/records";
 import { formatCreated } from "./format";
-import { lowered, useStableCallback, WindowedList } from "./lists";
+import { useStableCallback, WindowedList } from "./lists";
+import { matchingPositions, promptIndex, searchQuery, type PromptIndex } from "./promptSearch";
 import type { PromptWrites } from "./rootView";
 
 export { formatCreated };
@@ -24,12 +25,7 @@ export interface PromptSidebarProps {
 
 /** Prompts whose title or raw input holds the trimmed search text, case-insensitively. */
 export function filterPrompts(prompts: readonly Prompt[], search: string, hidden: ReadonlySet<string>): Prompt[] {
-  const query = search.trim().toLowerCase();
-  return prompts.filter((p) => !hidden.has(p.id) && matches(p, query));
-}
-
-function matches(p: Prompt, query: string): boolean {
-  return query === "" || lowered(p, "title").includes(query) || lowered(p, "raw_input").includes(query);
+  return matchingPositions(promptIndex(prompts), searchQuery(search), hidden).map((i) => prompts[i]);
 }
 
 interface PendingDelete {
@@ -55,6 +51,25 @@ function entriesOf(prompt: Prompt) {
   return made;
 }
 
+// Each list's "all" entries by position, so a keystroke reads an array instead of looking up each record.
+const entriesByIndex = new WeakMap<PromptIndex, RowEntry[]>();
+
+/** The favourites' header and rows (while open), then every shown prompt: the windowed list's entries. */
+function sidebarEntries(index: PromptIndex, shown: readonly number[], favouritesOpen: boolean): SidebarEntry[] {
+  const { prompts } = index;
+  let byIndex = entriesByIndex.get(index);
+  if (!byIndex) entriesByIndex.set(index, (byIndex = new Array(prompts.length)));
+  const list: SidebarEntry[] = [];
+  const favourites: RowEntry[] = [];
+  for (const i of shown) if (prompts[i].is_favorite) favourites.push(entriesOf(prompts[i]).fav);
+  if (favourites.length > 0) {
+    list.push({ kind: "favorites", count: favourites.length });
+    if (favouritesOpen) for (const entry of favourites) list.push(entry);
+  }
+  for (const i of shown) list.push((byIndex[i] ??= entriesOf(prompts[i]).all));
+  return list;
+}
+
 /** Row height before the first row is measured (px): a title line, a date line and the padding. */
 const estimatedRowHeight = 50;
 
@@ -68,37 +83,28 @@ export const PromptSidebar = memo(function PromptSidebar(props: PromptSidebarPro
   // re-reads (reconcileRecords), so only changed rows draw again.
   const prompts = props.prompts;
 
+  const index = useMemo(() => promptIndex(prompts), [prompts]);
   // A longer query keeps only prompts the shorter one kept, so typing filters the last answer.
   const lastFilter = useRef<{
-    prompts: readonly Prompt[];
+    index: PromptIndex;
     hidden: ReadonlySet<string>;
     query: string;
-    shown: Prompt[];
+    shown: number[];
   } | null>(null);
   const shown = useMemo(() => {
-    const query = search.trim().toLowerCase();
+    const query = searchQuery(search);
     const last = lastFilter.current;
-    const narrowing = last && last.prompts === prompts && last.hidden === hidden && query.includes(last.query);
+    const narrowing = last && last.index === index && last.hidden === hidden && query.includes(last.query);
     const result = narrowing
       ? last.query === query
         ? last.shown
-        : last.shown.filter((p) => matches(p, query))
-      : filterPrompts(prompts, search, hidden);
-    lastFilter.current = { prompts, hidden, query, shown: result };
+        : matchingPositions(index, query, hidden, last.shown)
+      : matchingPositions(index, query, hidden);
+    lastFilter.current = { index, hidden, query, shown: result };
     return result;
-  }, [prompts, search, hidden]);
-  const favourites = useMemo(() => shown.filter((p) => p.is_favorite), [shown]);
+  }, [index, search, hidden]);
   const anyLeft = useMemo(() => prompts.some((p) => !hidden.has(p.id)), [prompts, hidden]);
-
-  const entries = useMemo(() => {
-    const list: SidebarEntry[] = [];
-    if (favourites.length > 0) {
-      list.push({ kind: "favorites", count: favourites.length });
-      if (favouritesOpen) for (const prompt of favourites) list.push(entriesOf(prompt).fav);
-    }
-    for (const prompt of shown) list.push(entriesOf(prompt).all);
-    return list;
-  }, [favourites, favouritesOpen, shown]);
+  const entries = useMemo(() => sidebarEntries(index, shown, favouritesOpen), [index, shown, favouritesOpen]);
 
   // Rows get callbacks that never change, so a parent's new closures redraw no row.
   const { client } = props;
