@@ -9,6 +9,7 @@ import path from "node:path";
 import { signInOnce } from "../../tests/e2e/lib/account.mjs";
 import { App, freshHome, root, xdgEnv } from "../../tests/e2e/lib/webdriver.mjs";
 import { measures, sidebarRow } from "./measures.mjs";
+import { listCompilesTimes } from "./storeFloor.mjs";
 import { allowLongScripts, pollUntil, settledPaintTime } from "./page.mjs";
 
 const args = process.argv.slice(2);
@@ -84,12 +85,28 @@ async function oneRun(size, round) {
     figures["web process memory after 50 actions"] = [web.reduce((sum, p) => sum + p.rssKiB, 0) / 1024];
   } finally {
     await app.quit();
+  }
+  try {
+    const storeTool = path.join(build, "tools", "korvanta-store", "korvanta-store");
+    figures[storeShare] = await listCompilesTimes(storeTool, path.join(storeDir, "quorvel.sqlite3"));
+  } finally {
     rmSync(home.base, { recursive: true, force: true });
   }
   return figures;
 }
 
-const units = { "start to listed and painted": "ms", "web process memory after 50 actions": "MiB" };
+// Opening a prompt asks the store for its compiles, which reads the whole compiles table; that share is
+// measured apart, through the store's harness, and taken off the window's figure in a line of its own.
+const storeShare = "store's list_compiles (harness, part of opening)";
+const openName = "open a prompt and show its compile";
+const openBeyondStore = "opening beyond the store's list_compiles";
+
+const units = {
+  "start to listed and painted": "ms",
+  "web process memory after 50 actions": "MiB",
+  [storeShare]: "ms",
+  [openBeyondStore]: "ms",
+};
 const aims = { "start to listed and painted": 1.5, "web process memory after 50 actions": 1.5 };
 for (const m of measures) {
   units[m.name] = m.unit;
@@ -102,6 +119,9 @@ const results = {};
 for (let round = 0; round < runs; round++) {
   for (const size of sizes) {
     const figures = await oneRun(size, round);
+    if (figures[openName] && figures[storeShare]) {
+      figures[openBeyondStore] = [median(figures[openName]) - median(figures[storeShare])];
+    }
     const line = [];
     for (const [name, samples] of Object.entries(figures)) {
       ((results[name] ??= {})[size] ??= []).push(median(samples));
@@ -125,7 +145,7 @@ for (const [name, bySize] of Object.entries(results)) {
   console.log(
     `| ${name} | ${med.map((v) => `${v.toFixed(1)} ${units[name]}`).join(" | ")} | ${ratios
       .map((r) => `${r.toFixed(2)}x`)
-      .join(" | ")} | ≤${aims[name]}x |`,
+      .join(" | ")} | ${aims[name] === undefined ? "" : `≤${aims[name]}x`} |`,
   );
 }
 console.log(met ? "\nevery aim met" : "\nsome aims not met");
