@@ -27,9 +27,14 @@ export function domainRecordOf(state: PipelineState, findDomain: DomainLookup): 
   return typeof state.domain === "string" ? findDomain(state.domain) : undefined;
 }
 
+// The last input lower-cased: every specialist of one compile asks for the same text, which can be 100 KB.
+let lastLowered: { text: string; lower: string } | null = null;
+
 /** The raw input, lower-cased once for the substring "mentions" tests. */
 export function lowerInputOf(state: PipelineState): string {
-  return textOf(state.rawInput).toLowerCase();
+  const text = textOf(state.rawInput);
+  if (lastLowered?.text !== text) lastLowered = { text, lower: text.toLowerCase() };
+  return lastLowered.lower;
 }
 
 /** The raw input mentions a word when its lower-cased form holds the lower-cased word anywhere. */
