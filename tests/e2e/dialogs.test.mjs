@@ -2,28 +2,13 @@
 // compared on the typed input, MASTER's result kept for the active prompt; and that prompt's history
 // listing both compiles with the diff the engine itself works out between them.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import { mkdtempSync } from "node:fs";
-import { tmpdir } from "node:os";
-import path from "node:path";
 import { test } from "node:test";
 
 import { byXPath, button, clickButton, clickTab, ctrl, escape, keys, lit, sql, textOf } from "./lib/page.mjs";
-import { App, freshHome, root } from "./lib/webdriver.mjs";
+import { loadEngine } from "./lib/engine.mjs";
+import { App, freshHome } from "./lib/webdriver.mjs";
 
-// The engine as the page runs it, bundled from its sources for this process.
-const engine = await (async () => {
-  const out = path.join(mkdtempSync(path.join(tmpdir(), "korvanta-e2e-engine-")), "engine.mjs");
-  execFileSync(path.join(root, "web/node_modules/.bin/esbuild"), [
-    path.join(root, "web/engine/index.ts"),
-    "--bundle",
-    "--format=esm",
-    "--platform=node",
-    "--log-level=warning",
-    `--outfile=${out}`,
-  ]);
-  return import(out);
-})();
+const engine = await loadEngine();
 
 // ---- Page helpers ----
 const texts = (app, css) => app.execute(`return [...document.querySelectorAll(${lit(css)})].map((e) => e.textContent)`);

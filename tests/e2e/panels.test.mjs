@@ -22,8 +22,11 @@ import {
   sql,
   textOf,
   typeInto,
+  visibleWindows,
+  xdotool,
 } from "./lib/page.mjs";
-import { App, freshHome, root } from "./lib/webdriver.mjs";
+import { loadEngine } from "./lib/engine.mjs";
+import { App, freshHome } from "./lib/webdriver.mjs";
 
 for (const tool of ["xdotool", "xclip", "sqlite3"]) {
   try {
@@ -33,19 +36,7 @@ for (const tool of ["xdotool", "xclip", "sqlite3"]) {
   }
 }
 
-// The engine as the page runs it, bundled from its sources for this process.
-const engine = await (async () => {
-  const out = path.join(mkdtempSync(path.join(tmpdir(), "korvanta-e2e-engine-")), "engine.mjs");
-  execFileSync(path.join(root, "web/node_modules/.bin/esbuild"), [
-    path.join(root, "web/engine/index.ts"),
-    "--bundle",
-    "--format=esm",
-    "--platform=node",
-    "--log-level=warning",
-    `--outfile=${out}`,
-  ]);
-  return import(out);
-})();
+const engine = await loadEngine();
 
 const example =
   "Build me a portfolio website for a freelance photographer, with a gallery, an about page, and a contact form.";
@@ -68,15 +59,6 @@ const messages = (home) => {
 };
 
 // ---- The X side: GTK's file dialogs and the clipboard ----
-const xdotool = (...args) =>
-  execFileSync("xdotool", args, { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] }).trim();
-const visibleWindows = () => {
-  try {
-    return xdotool("search", "--onlyvisible", "--name", "").split("\n").filter(Boolean);
-  } catch {
-    return [];
-  }
-};
 
 // Clicks `open`, waits for the file dialog it brings up and answers it with `answer` typed into the dialog's
 // location field. A "/" opens that field (or lands in it when GTK remembered it open, or in a save dialog's

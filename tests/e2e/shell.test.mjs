@@ -6,19 +6,10 @@ import path from "node:path";
 import { describe, test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
 
+import { visibleWindows, xdotool } from "./lib/page.mjs";
 import { binary, freshHome, installUrlHandler, withApp, xdgEnv } from "./lib/webdriver.mjs";
 
 const dbFile = (home) => path.join(home.data, "com.quorvel.app", "quorvel.sqlite3");
-
-const xdotool = (...args) =>
-  execFileSync("xdotool", args, { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] }).trim();
-const visibleWindows = () => {
-  try {
-    return xdotool("search", "--onlyvisible", "--name", "").split("\n").filter(Boolean);
-  } catch {
-    return [];
-  }
-};
 
 describe("the window", () => {
   test("opens with the title Korvanta and the page from the app's scheme", () =>

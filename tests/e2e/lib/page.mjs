@@ -73,9 +73,10 @@ export async function reload(app) {
 // ---- The shell's question box (confirm) ----
 // The shell asks confirm()'s question in a GTK box of its own, which WebDriver can read (its alert text) but
 // not answer; the answer is given with the keyboard on that box, as a user would.
-const xdotool = (...args) =>
+export const xdotool = (...args) =>
   execFileSync("xdotool", args, { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] }).trim();
-const visibleWindows = () => {
+/** The X windows on screen now, by id. */
+export const visibleWindows = () => {
   try {
     return xdotool("search", "--onlyvisible", "--name", "").split("\n").filter(Boolean);
   } catch {
