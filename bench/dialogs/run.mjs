@@ -4,11 +4,11 @@
 // engine's own sources, injected by the driver, so nothing ships for the benchmark) plus the same
 // create_prompt and save_compile calls sent through the store's harness on a copy of the same library.
 // usage:  node bench/dialogs/run.mjs [--build DIR] [--runs N] [--lines N] [--library N]
-import { execFileSync, spawn } from "node:child_process";
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, renameSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { spawn } from "node:child_process";
+import { copyFileSync, existsSync, mkdirSync, readFileSync, renameSync, rmSync } from "node:fs";
 import path from "node:path";
 import { createInterface } from "node:readline";
+import { bundleEngine } from "../../tests/e2e/lib/engine.mjs";
 import { App, freshHome, root } from "../../tests/e2e/lib/webdriver.mjs";
 
 const args = process.argv.slice(2);
@@ -119,18 +119,8 @@ async function library() {
 }
 
 // The engine's own sources as one script that defines `__benchEngine`.
-function engineBundle() {
-  const out = path.join(mkdtempSync(path.join(tmpdir(), "korvanta-bench-engine-")), "engine.js");
-  execFileSync(path.join(root, "web/node_modules/.bin/esbuild"), [
-    path.join(root, "web/engine/index.ts"),
-    "--bundle",
-    "--format=iife",
-    "--global-name=__benchEngine",
-    "--log-level=warning",
-    `--outfile=${out}`,
-  ]);
-  return readFileSync(out, "utf8");
-}
+const engineBundle = () =>
+  readFileSync(bundleEngine("engine.js", ["--format=iife", "--global-name=__benchEngine"]), "utf8");
 
 // ---- Page scripts ----
 const lit = (v) => JSON.stringify(v);
