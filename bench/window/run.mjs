@@ -21,7 +21,7 @@ const build = path.resolve(option("build", path.join(root, "build")));
 const runs = Number(option("runs", "3"));
 const sizes = option("sizes", "10,1000,10000").split(",").map(Number);
 // Bump when the seeded libraries change, so cached copies are made again.
-const libraryVersion = 1;
+const libraryVersion = 2;
 
 function library(size) {
   const dir = path.join(build, "bench", "window");

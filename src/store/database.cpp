@@ -56,6 +56,12 @@ constexpr std::string_view kSchemaBatch = R"(
         )";
 static_assert(kSchemaBatch.size() == 1078);
 
+// A prompt's compiles are looked up by prompt on every opening of a prompt, every delete and every sync;
+// without an index each lookup reads the whole table, hundreds of megabytes in a library of 10,000 prompts.
+// On the prompt alone, so each prompt's rows still come in rowid order, as from the table scan, and the
+// sort by created_at orders equal times exactly as before.
+constexpr std::string_view kCompilesByPrompt = "CREATE INDEX IF NOT EXISTS compiles_by_prompt ON compiles (prompt_id)";
+
 // read-write, create, URI file names, no per-connection mutex (the DbState lock guards the connection)
 constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
 static_assert(kOpenFlags == 0x8046);
@@ -169,6 +175,9 @@ std::string migrate(sqlite3* connection) {
     if (Status added = add_column(connection, table, "deleted", add); !added.ok()) {
       return failure("failed to run deleted migration", sqlite_cause(connection, added.text()));
     }
+  }
+  if (Status indexed = execute(connection, kCompilesByPrompt); !indexed.ok()) {
+    return failure("failed to index compiles", sqlite_cause(connection, indexed.text()));
   }
   return {};
 }

@@ -154,6 +154,29 @@ TEST_F(Commands, CompilesAreStoredAsSentAndListedNewestFirst) {
   EXPECT_EQ(value("SELECT updated_at FROM prompts"), stamp(0));  // saving leaves the prompt alone
 }
 
+// Compiles are found by prompt through the index, and compiles of equal times keep the order the table
+// scan gave them: rows of other prompts in between, times repeated, inserted out of time order.
+TEST_F(Commands, CompilesOfOnePromptAreFoundByIndexInTheScansOrder) {
+  const std::string id = new_prompt();
+  const std::string other = new_prompt();
+  const char* const times[] = {"2025-02-01", "2025-01-01", "2025-02-01", "2025-03-01", "2025-01-01", "2025-02-01"};
+  int n = 0;
+  for (const char* time : times) {
+    for (const std::string& owner : {id, other}) {
+      exec("INSERT INTO compiles VALUES ('c" + std::to_string(n++) + "', '" + owner + "', 'quick', '{}', '" + time +
+           "')");
+    }
+  }
+  std::vector<std::string> listed;
+  for (const json& compile : ok("list_compiles", {{"promptId", id}})) listed.push_back(compile["id"]);
+  EXPECT_EQ(listed,
+            rows("SELECT id FROM compiles NOT INDEXED WHERE prompt_id = '" + id + "' ORDER BY created_at DESC"));
+  EXPECT_EQ(listed.size(), 6u);
+  const std::string plan =
+      rows("EXPLAIN QUERY PLAN SELECT * FROM compiles WHERE prompt_id = 'x' ORDER BY created_at DESC").front();
+  EXPECT_NE(plan.find("USING INDEX compiles_by_prompt"), std::string::npos) << plan;
+}
+
 TEST_F(Commands, CompilesNeedAStoredPromptDeletedOrNot) {
   EXPECT_EQ(err("save_compile", {{"promptId", "nobody"}, {"mode", "quick"}, {"compiledJson", "{}"}}),
             "FOREIGN KEY constraint failed");

@@ -46,8 +46,9 @@ TEST(OpenDatabase, FreshFileInMissingFoldersHasEveryTableWithColumnsInOrder) {
   EXPECT_EQ(columns(side, "templates"), kTemplateColumns);
   EXPECT_EQ(columns(side, "compiles"), kCompileColumns);
   EXPECT_EQ(columns(side, "settings"), "key,value");
-  EXPECT_EQ(side.value("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_autoindex%'"),
-            "0");
+  // Besides the primary keys' own, one index: compiles by prompt.
+  EXPECT_EQ(side.rows("SELECT name || ' ' || sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"),
+            std::vector<std::string>{"compiles_by_prompt CREATE INDEX compiles_by_prompt ON compiles (prompt_id)"});
 }
 
 // Older shapes of the file, each with rows in it, and what the opening must leave.
