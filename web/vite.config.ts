@@ -1,5 +1,6 @@
 import { readFileSync } from "node:fs";
 import { defineConfig } from "vitest/config";
+import { lazyTaggerLibrary } from "./bundling/lazyTagger";
 
 // The hosted services' settings: the build passes its own (checked there); otherwise config/services.json.
 const services =
@@ -8,6 +9,8 @@ const services =
 // One script, one style sheet and the icon: the shell embeds exactly what lands in dist/.
 export default defineConfig({
   base: "./",
+  // The tagger library unpacks on the first compile, not before the page can draw.
+  plugins: [lazyTaggerLibrary()],
   define: { __KORVANTA_SERVICES__: JSON.stringify(JSON.parse(services)) },
   // React's automatic runtime through esbuild; no React plugin is needed for a production build.
   esbuild: { jsx: "automatic" },

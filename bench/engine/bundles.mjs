@@ -12,16 +12,24 @@ import { pathToFileURL } from "node:url";
 export const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../..");
 const webDir = path.join(root, "web");
 
-async function viteBuild() {
+async function vite() {
   const entry = createRequire(path.join(webDir, "package.json")).resolve("vite");
-  return (await import(pathToFileURL(entry).href)).build;
+  return import(pathToFileURL(entry).href);
 }
 
-async function bundle(build, entry, name) {
+// The page's own plugins (its tagger library unpacks on the first compile), for the current engine.
+async function pagePlugins({ loadConfigFromFile }) {
+  const env = { command: "build", mode: "production" };
+  const loaded = await loadConfigFromFile(env, path.join(webDir, "vite.config.ts"), webDir, "warn");
+  return loaded?.config.plugins ?? [];
+}
+
+async function bundle(build, entry, name, plugins = []) {
   const result = await build({
     configFile: false,
     root: webDir,
     logLevel: "warn",
+    plugins,
     // The floor's files sit outside web/; its one package comes from web/node_modules all the same.
     resolve: { alias: { compromise: path.join(webDir, "node_modules", "compromise") } },
     build: {
@@ -37,7 +45,8 @@ async function bundle(build, entry, name) {
 
 /** Scripts that set `benchFloorEngine`, `benchEngine` and `benchInputs`. */
 export async function engineBundles(floorRev) {
-  const build = await viteBuild();
+  const vitePackage = await vite();
+  const { build } = vitePackage;
   const floorDir = mkdtempSync(path.join(tmpdir(), "korvanta-engine-floor-"));
   try {
     const archive = path.join(floorDir, "engine.tar");
@@ -45,7 +54,7 @@ export async function engineBundles(floorRev) {
     execFileSync("tar", ["-x", "-f", archive, "-C", floorDir]);
     return {
       floor: await bundle(build, path.join(floorDir, "web/engine/index.ts"), "benchFloorEngine"),
-      current: await bundle(build, path.join(webDir, "engine/index.ts"), "benchEngine"),
+      current: await bundle(build, path.join(webDir, "engine/index.ts"), "benchEngine", await pagePlugins(vitePackage)),
       inputs: await bundle(build, path.join(webDir, "engine/pipeline/generatedInputs.testdata.ts"), "benchInputs"),
     };
   } finally {

@@ -2,8 +2,8 @@
 // the library is reached in exactly one place. The caps bound the tagger's work per compile; every method
 // may throw, and the callers absorb that.
 
-import nlp from "compromise";
 import { textOf } from "../model/read";
+import { loadTaggerLibrary, type TaggerLibrary } from "./library";
 
 /** At most this many UTF-16 code units go to sentence splitting. */
 export const SENTENCE_CAP = 5000;
@@ -40,24 +40,9 @@ export interface Tagger {
 // The library skips building per-term records when asked; its typings do not list `false` for that.
 const WITHOUT_TERMS: object = { terms: false };
 
-// The library's own tables, read once.
-const libraryModel = nlp.model() as {
-  one?: { lexicon?: unknown; contractions?: unknown; aliases?: unknown };
-};
-
 function entriesOf(table: unknown): Array<[string, unknown]> {
   return typeof table === "object" && table !== null ? Object.entries(table) : [];
 }
-
-// The library tags a word negative only when one of its forms is a word its lexicon tags so ("not",
-// "never", "non") or "no" (two of its rules), or when the full analysis splits "n't" or "ain't" into a
-// "not".
-const negationForms: ReadonlySet<string> = new Set([
-  ...entriesOf(libraryModel.one?.lexicon)
-    .filter(([, tags]) => tags === "Negative" || (Array.isArray(tags) && tags.includes("Negative")))
-    .map(([word]) => word),
-  "no",
-]);
 
 interface TokenTerm {
   readonly text?: unknown;
@@ -67,26 +52,71 @@ interface TokenTerm {
   readonly alias?: unknown;
 }
 
-// Before the tokenizer, a plain-ASCII text without an apostrophe is screened word by word. The tokenizer's
-// forms of such a word are its letters lower-cased, at most without dots (an acronym, "n.o.t") or a dash
-// (a joined word); a contraction it expands ("dont", "dunno") is a word of its table. So when no run of
-// letters, with dots and dashes read as breaks or left out, is one of these words, nothing is negated.
-const contractionTable = libraryModel.one?.contractions;
-const negatingContractions = (Array.isArray(contractionTable) ? contractionTable : []).flatMap((entry) => {
-  const word: unknown = entry?.word;
-  const out: unknown = entry?.out;
-  const negating = Array.isArray(out) && out.some((form) => negationForms.has(String(form)));
-  return negating && typeof word === "string" ? [word] : [];
-});
-const screenedWords: ReadonlySet<string> = new Set([...negationForms, ...negatingContractions, "aint"]);
-// Known aliases ("&" reads "and") that would read as a negation; none today, looked for as they are.
-const negatingAliases = entriesOf(libraryModel.one?.aliases)
-  .filter(([, form]) => negationForms.has(String(form)))
-  .map(([word]) => word);
+/** The library and the tables derived from its own, built on first use (the library unpacks then too). */
+interface Library {
+  readonly nlp: TaggerLibrary;
+  readonly negationForms: ReadonlySet<string>;
+  readonly screenedWords: ReadonlySet<string>;
+  readonly negatingAliases: readonly string[];
+  readonly world: object;
+  readonly splitSentences: ((text: string, world: object) => unknown) | undefined;
+}
+
+let library: Library | undefined;
+
+function libraryTables(): Library {
+  return (library ??= readLibrary());
+}
+
+function readLibrary(): Library {
+  const nlp = loadTaggerLibrary();
+  const model = nlp.model() as {
+    one?: { lexicon?: unknown; contractions?: unknown; aliases?: unknown };
+  };
+
+  // The library tags a word negative only when one of its forms is a word its lexicon tags so ("not",
+  // "never", "non") or "no" (two of its rules), or when the full analysis splits "n't" or "ain't" into a
+  // "not".
+  const negationForms: ReadonlySet<string> = new Set([
+    ...entriesOf(model.one?.lexicon)
+      .filter(([, tags]) => tags === "Negative" || (Array.isArray(tags) && tags.includes("Negative")))
+      .map(([word]) => word),
+    "no",
+  ]);
+
+  // Before the tokenizer, a plain-ASCII text without an apostrophe is screened word by word. The
+  // tokenizer's forms of such a word are its letters lower-cased, at most without dots (an acronym,
+  // "n.o.t") or a dash (a joined word); a contraction it expands ("dont", "dunno") is a word of its table.
+  // So when no run of letters, with dots and dashes read as breaks or left out, is one of these words,
+  // nothing is negated.
+  const contractionTable = model.one?.contractions;
+  const negatingContractions = (Array.isArray(contractionTable) ? contractionTable : []).flatMap((entry) => {
+    const word: unknown = entry?.word;
+    const out: unknown = entry?.out;
+    const negating = Array.isArray(out) && out.some((form) => negationForms.has(String(form)));
+    return negating && typeof word === "string" ? [word] : [];
+  });
+  const screenedWords: ReadonlySet<string> = new Set([...negationForms, ...negatingContractions, "aint"]);
+  // Known aliases ("&" reads "and") that would read as a negation; none today, looked for as they are.
+  const negatingAliases = entriesOf(model.one?.aliases)
+    .filter(([, form]) => negationForms.has(String(form)))
+    .map(([word]) => word);
+
+  // The tokenizer's own sentence splitter: the sentences the tokenizer gives, trimmed, without the work of
+  // splitting them into words.
+  const world = nlp.world();
+  const tokenizeMethods = (nlp.methods() as { one?: { tokenize?: { splitSentences?: unknown } } }).one?.tokenize;
+  const splitSentences =
+    typeof tokenizeMethods?.splitSentences === "function"
+      ? (tokenizeMethods.splitSentences as (text: string, world: object) => unknown)
+      : undefined;
+  return { nlp, negationForms, screenedWords, negatingAliases, world, splitSentences };
+}
+
 const unscreenable = /[^\x00-\x7f]|'/;
 const nonLetters = /[^a-z]+/;
 
-function screenedFree(text: string): boolean {
+function screenedFree(text: string, { negatingAliases, screenedWords }: Library): boolean {
   if (unscreenable.test(text)) return false;
   const lower = text.toLowerCase();
   if (negatingAliases.some((alias) => lower.includes(alias))) return false;
@@ -96,7 +126,7 @@ function screenedFree(text: string): boolean {
   return true;
 }
 
-function mayBeNegation(term: TokenTerm): boolean {
+function mayBeNegation(term: TokenTerm, negationForms: ReadonlySet<string>): boolean {
   for (const form of [term.text, term.normal, term.machine, term.implicit]) {
     if (typeof form === "string" && negationForms.has(form.toLowerCase())) return true;
   }
@@ -107,15 +137,6 @@ function mayBeNegation(term: TokenTerm): boolean {
   return normal === "aint" || normal.split("'")[1] === "t";
 }
 
-// The tokenizer's own sentence splitter: the sentences the tokenizer gives, trimmed, without the work of
-// splitting them into words.
-const libraryWorld = nlp.world();
-const tokenizeMethods = (nlp.methods() as { one?: { tokenize?: { splitSentences?: unknown } } }).one?.tokenize;
-const splitSentences =
-  typeof tokenizeMethods?.splitSentences === "function"
-    ? (tokenizeMethods.splitSentences as (text: string, world: object) => unknown)
-    : undefined;
-
 /**
  * The real tagger. Sentence splitting needs only the tokenizer's splitter, which splits exactly as the full
  * analysis does at a fraction of the cost. A verb phrase's details are read only when asked for: the negation is a
@@ -125,16 +146,17 @@ const splitSentences =
  */
 export const compromiseTagger: Tagger = {
   sentences(text) {
+    const { nlp, splitSentences, world } = libraryTables();
     const capped = text.slice(0, SENTENCE_CAP);
     if (splitSentences === undefined) {
       const doc = nlp.tokenize(capped);
       return (doc.json(WITHOUT_TERMS) as Array<{ text?: unknown }>).map((s) => textOf(s.text));
     }
-    const sentences: unknown = splitSentences(capped, libraryWorld);
+    const sentences: unknown = splitSentences(capped, world);
     return Array.isArray(sentences) ? sentences.map((s) => textOf(s).trim()) : [];
   },
   verbPhrases(text, limit) {
-    const verbs = nlp(text.slice(0, VERB_PHRASE_CAP)).verbs();
+    const verbs = libraryTables().nlp(text.slice(0, VERB_PHRASE_CAP)).verbs();
     const count = limit === undefined ? verbs.length : Math.min(limit, verbs.length);
     const phrases: VerbPhrase[] = [];
     for (let i = 0; i < count; i++) {
@@ -165,8 +187,9 @@ export const compromiseTagger: Tagger = {
     return phrases;
   },
   mayNegate(text) {
-    if (screenedFree(text.slice(0, VERB_PHRASE_CAP))) return false;
-    const terms = nlp.tokenize(text.slice(0, VERB_PHRASE_CAP)).docs as unknown as TokenTerm[][];
-    return terms.some((sentence) => sentence.some(mayBeNegation));
+    const tables = libraryTables();
+    if (screenedFree(text.slice(0, VERB_PHRASE_CAP), tables)) return false;
+    const terms = tables.nlp.tokenize(text.slice(0, VERB_PHRASE_CAP)).docs as unknown as TokenTerm[][];
+    return terms.some((sentence) => sentence.some((term) => mayBeNegation(term, tables.negationForms)));
   },
 };
