@@ -1,6 +1,6 @@
-// The floor of the start-up benchmark: the least a GTK/WebKitGTK program does to show the same page,
-// loaded from disk. It reports the page's first contentful paint on standard error exactly as the
-// application does under KORVANTA_STARTUP_TRACE.
+// The floor of the start-up benchmark: the least a GTK/WebKitGTK program does to show a page loaded from
+// disk (a bare page, or the front end's build for reference). It reports the page's first contentful paint
+// on standard error exactly as the application does under KORVANTA_STARTUP_TRACE.
 #include <gtk/gtk.h>
 #include <time.h>
 #include <webkit2/webkit2.h>

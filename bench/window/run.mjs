@@ -3,11 +3,11 @@
 // to the sidebar listed and painted, then every entry of measures.mjs, then the web processes' memory.
 // Sizes take turns within each round, so a machine that slows down mid-way slows every size alike.
 // usage (from bench/window/run):  node run.mjs --build DIR [--runs N] [--sizes 10,1000,10000]
-import { execFileSync } from "node:child_process";
-import { copyFileSync, existsSync, mkdirSync, renameSync, rmSync } from "node:fs";
+import { copyFileSync, mkdirSync, rmSync } from "node:fs";
 import path from "node:path";
 import { signInOnce } from "../../tests/e2e/lib/account.mjs";
 import { App, freshHome, root, xdgEnv } from "../../tests/e2e/lib/webdriver.mjs";
+import { seededLibrary } from "./library.mjs";
 import { measures, sidebarRow } from "./measures.mjs";
 import { listCompilesTimes } from "./storeFloor.mjs";
 import { allowLongScripts, pollUntil, settledPaintTime } from "./page.mjs";
@@ -20,32 +20,7 @@ const option = (name, fallback) => {
 const build = path.resolve(option("build", path.join(root, "build")));
 const runs = Number(option("runs", "3"));
 const sizes = option("sizes", "10,1000,10000").split(",").map(Number);
-// Bump when the seeded libraries change, so cached copies are made again.
-const libraryVersion = 2;
-
-function library(size) {
-  const dir = path.join(build, "bench", "window");
-  const file = path.join(dir, `library-${size}-v${libraryVersion}.sqlite3`);
-  if (existsSync(file)) return file;
-  mkdirSync(dir, { recursive: true });
-  const partial = `${file}.part`;
-  rmSync(partial, { force: true });
-  console.error(`seeding the ${size}-prompt library (once; kept as ${path.relative(root, file)})`);
-  execFileSync(
-    "npx",
-    [
-      "vite-node",
-      "../bench/window/seed.ts",
-      "--",
-      path.join(build, "tools", "korvanta-store", "korvanta-store"),
-      partial,
-      String(size),
-    ],
-    { cwd: path.join(root, "web"), stdio: "inherit" },
-  );
-  renameSync(partial, file);
-  return file;
-}
+const library = (size) => seededLibrary(build, size);
 
 const median = (values) => {
   const s = [...values].sort((a, b) => a - b);
