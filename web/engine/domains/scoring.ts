@@ -24,7 +24,7 @@ interface TrieNode {
  * the pass decides the pattern itself whenever lower-casing kept every character in its place (the input
  * is as long as its lower-cased form): such a pattern matches exactly where an occurrence covers only
  * ASCII characters of the input and the characters around it pass the whole-word tests. Other keywords
- * run their patterns. Built while the registry is built; a scan is remembered for the input it was made
+ * run their patterns. Built on the first score asked for; a scan is remembered for the input it was made
  * of, since detection scores 51 records of one text in a row.
  */
 const keywordIds = new Map<string, number>();
@@ -118,13 +118,20 @@ function compileKeywords(keywords: readonly string[]): CompiledKeyword[] {
   });
 }
 
+// Keyword lists wait here until the first score is asked for, so the page need not build their patterns
+// and the trie before it can draw; they are then compiled together in the order they came, as at load.
+const waiting: Array<() => unknown> = [];
+
 /** The standard score: how many of the keywords occur, each counted once. */
 export function keywordScorer(keywords: readonly string[]): (rawInput: string) => number {
-  const compiled = compileKeywords(keywords);
+  let compiled: CompiledKeyword[] | undefined;
+  const compile = () => (compiled ??= compileKeywords(keywords));
+  waiting.push(compile);
   return (rawInput) => {
+    if (compiled === undefined) for (const waitingList of waiting.splice(0)) waitingList();
     const scan = scanOf(rawInput);
     let score = 0;
-    for (const keyword of compiled) {
+    for (const keyword of compile()) {
       const passes = scan.found[keyword.id];
       if (passes === 0) continue;
       const decided = scan.aligned && keyword.ascii;
