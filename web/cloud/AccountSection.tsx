@@ -1,6 +1,7 @@
 import { useEffect, useState } from "react";
 import type { BackendClient } from "../bridge/backendClient";
 import { errorText } from "../ui/errors";
+import { dateFormat } from "../ui/format";
 import { lastVerifiedKey } from "./account";
 import type { AuthApi } from "./authApi";
 import { lastSyncKey, type SyncResult } from "./cloudSync";
@@ -14,12 +15,12 @@ export interface AccountSectionProps {
   sync(): Promise<SyncResult>;
 }
 
-const lastSyncedFormat = new Intl.DateTimeFormat(undefined, { dateStyle: "medium", timeStyle: "short" });
+const lastSyncedFormat = dateFormat({ dateStyle: "medium", timeStyle: "short" });
 
 function lastSyncedLine(stamp: string | null): string {
   if (stamp === null || stamp === "") return "Never synced.";
   const at = new Date(stamp);
-  return `Last synced ${Number.isNaN(at.getTime()) ? stamp : lastSyncedFormat.format(at)}`;
+  return `Last synced ${Number.isNaN(at.getTime()) ? stamp : lastSyncedFormat().format(at)}`;
 }
 
 /** The account's e-mail address, sign-out, and "Sync Now" with its outcome. */

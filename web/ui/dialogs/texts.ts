@@ -2,6 +2,7 @@
 
 import type { BucketKey } from "../../engine/index";
 import { titleFromText } from "../compileFlow";
+import { dateFormat } from "../format";
 import { cutWhole } from "../text";
 
 export const titleLength = 60;
@@ -68,7 +69,7 @@ export function compareStatusText(anyRunning: boolean, maxRounds: number): strin
 }
 
 // Made once: a version list can hold thousands of entries.
-const localDateTime = new Intl.DateTimeFormat(undefined, {
+const localDateTime = dateFormat({
   year: "numeric",
   month: "numeric",
   day: "numeric",
@@ -81,7 +82,7 @@ const localDateTime = new Intl.DateTimeFormat(undefined, {
 export function localTimeText(stamp: unknown): string {
   const text = String(stamp);
   const time = Date.parse(text);
-  return Number.isNaN(time) ? text : localDateTime.format(time);
+  return Number.isNaN(time) ? text : localDateTime().format(time);
 }
 
 /** A version entry: "<MODE> — <local date and time>". */

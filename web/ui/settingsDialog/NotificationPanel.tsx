@@ -1,4 +1,5 @@
 import { memo } from "react";
+import { dateFormat } from "../format";
 import { categoryLabels, type AppNotification } from "../notifications";
 import "./settingsDialog.css";
 
@@ -10,11 +11,11 @@ export interface NotificationPanelProps {
   onClose(): void;
 }
 
-const timeFormat = new Intl.DateTimeFormat(undefined, { hour: "numeric", minute: "2-digit" });
+const timeFormat = dateFormat({ hour: "numeric", minute: "2-digit" });
 
 function localTime(createdAt: string): string {
   const at = new Date(createdAt);
-  return Number.isNaN(at.getTime()) ? createdAt : timeFormat.format(at);
+  return Number.isNaN(at.getTime()) ? createdAt : timeFormat().format(at);
 }
 
 const Row = memo(function Row({ entry, onMarkRead }: { entry: AppNotification; onMarkRead(id: string): void }) {
