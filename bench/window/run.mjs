@@ -70,8 +70,8 @@ async function oneRun(size, round) {
   return figures;
 }
 
-// Opening a prompt asks the store for its compiles, which reads the whole compiles table; that share is
-// measured apart, through the store's harness, and taken off the window's figure in a line of its own.
+// Opening a prompt asks the store for its compiles; that share is measured apart, through the store's
+// harness, and taken off the window's figure in a line of its own, so a slow store shows as such.
 const storeShare = "store's list_compiles (harness, part of opening)";
 const openName = "open a prompt and show its compile";
 const openBeyondStore = "opening beyond the store's list_compiles";

@@ -1,6 +1,5 @@
-// The store's own share of opening a prompt, measured in the same run: `list_compiles` (which reads the whole
-// compiles table, since the file has no index on it) through the store's harness on a copy of the library
-// the window used, from sending the call to its whole answer line.
+// The store's own share of opening a prompt, measured in the same run: `list_compiles` through the store's
+// harness on a copy of the library the window used, from sending the call to its whole answer line.
 import { spawn } from "node:child_process";
 import { createInterface } from "node:readline";
 
