@@ -4,12 +4,12 @@
 // (tools/korvanta-store) on a copy of the same library, plus JSON.parse of the harness's answer text in the
 // same page.
 // usage:  xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" node bench/bridge/run.mjs [--build DIR] [--runs N] [--sizes 1000,10000]
-import { execFileSync, spawn } from "node:child_process";
-import { copyFileSync, existsSync, mkdirSync, renameSync, rmSync } from "node:fs";
+import { copyFileSync, existsSync, mkdirSync } from "node:fs";
 import path from "node:path";
-import { createInterface } from "node:readline";
 import { parseArgs } from "node:util";
 import { App, freshHome, root } from "../../tests/e2e/lib/webdriver.mjs";
+import { openHarness } from "../lib/harness.mjs";
+import { seededLibrary } from "../window/library.mjs";
 
 const { values: options } = parseArgs({
   options: {
@@ -25,49 +25,9 @@ const callsPerRun = 5;
 const storeTool = path.join(build, "tools", "korvanta-store", "korvanta-store");
 if (!existsSync(storeTool)) throw new Error(`no korvanta-store under ${build}; build the project first`);
 
-// The real-window benchmark's libraries (texts that never repeat, compiles, projects, templates), seeded
-// once through the store's harness and kept in build/bench/bridge/.
-function library(size) {
-  const dir = path.join(build, "bench", "bridge");
-  const file = path.join(dir, `library-${size}.sqlite3`);
-  if (existsSync(file)) return file;
-  mkdirSync(dir, { recursive: true });
-  const partial = `${file}.part`;
-  rmSync(partial, { force: true });
-  console.error(`seeding the ${size}-prompt library (once; kept as ${path.relative(root, file)})`);
-  execFileSync("npx", ["vite-node", "../bench/window/seed.ts", "--", storeTool, partial, String(size)], {
-    cwd: path.join(root, "web"),
-    stdio: "inherit",
-  });
-  renameSync(partial, file);
-  return file;
-}
-
-// The harness answers one line per call: {"ok":<the answer's JSON text>} or {"err":"..."}.
-function openHarness(db) {
-  const child = spawn(storeTool, ["--db", db], { stdio: ["pipe", "pipe", "inherit"] });
-  const lines = createInterface({ input: child.stdout, crlfDelay: Infinity });
-  const waiting = [];
-  lines.on("line", (line) => waiting.shift()?.(line));
-  return {
-    // Resolves with the answer's text and the milliseconds from sending the call to its whole answer.
-    call(cmd, callArgs) {
-      return new Promise((resolve, reject) => {
-        const t0 = process.hrtime.bigint();
-        waiting.push((line) => {
-          const ms = Number(process.hrtime.bigint() - t0) / 1e6;
-          if (!line.startsWith('{"ok":')) return reject(new Error(line.slice(0, 200)));
-          resolve({ ms, text: line.slice('{"ok":'.length, -1) });
-        });
-        child.stdin.write(`${JSON.stringify({ cmd, args: callArgs })}\n`);
-      });
-    },
-    async close() {
-      child.stdin.end();
-      await new Promise((r) => child.once("exit", r));
-    },
-  };
-}
+// The real-window benchmark's libraries (texts that never repeat, compiles, projects, templates), shared
+// with it: seeded once and kept in the build folder.
+const library = (size) => seededLibrary(build, size);
 
 const roundTripScript = `
   const done = arguments[0];
@@ -96,7 +56,7 @@ async function oneRun(size, round) {
   const floorDb = path.join(home.base, "floor.sqlite3");
   copyFileSync(lib, floorDb);
   const app = await App.launch({ home });
-  const store = openHarness(floorDb);
+  const store = openHarness(storeTool, floorDb);
   const figures = { window: [], store: [], parse: [] };
   try {
     await app.cmd("POST", "/timeouts", { script: 180000, pageLoad: 180000, implicit: 0 });
@@ -107,11 +67,11 @@ async function oneRun(size, round) {
       180000,
     );
     await new Promise((r) => setTimeout(r, 2000));
-    await store.call("list_prompts", {});
+    await store.timed("list_prompts");
     for (let i = 0; i < callsPerRun; i++) {
       const trip = await app.executeAsync(roundTripScript);
       if (trip.error) throw new Error(trip.error);
-      const answer = await store.call("list_prompts", {});
+      const answer = await store.timed("list_prompts");
       const parsed = await app.execute(parseScript, answer.text);
       if (trip.count !== size || parsed.count !== size) throw new Error(`listed ${trip.count} and ${parsed.count}`);
       figures.window.push(trip.ms);

@@ -4,11 +4,10 @@
 // engine's own sources, injected by the driver, so nothing ships for the benchmark) plus the same
 // create_prompt and save_compile calls sent through the store's harness on a copy of the same library.
 // usage:  node bench/dialogs/run.mjs [--build DIR] [--runs N] [--lines N] [--library N]
-import { spawn } from "node:child_process";
 import { copyFileSync, existsSync, mkdirSync, readFileSync, renameSync, rmSync } from "node:fs";
 import path from "node:path";
-import { createInterface } from "node:readline";
 import { bundleEngine } from "../../tests/e2e/lib/engine.mjs";
+import { openHarness } from "../lib/harness.mjs";
 import { App, freshHome, root } from "../../tests/e2e/lib/webdriver.mjs";
 
 const args = process.argv.slice(2);
@@ -78,26 +77,6 @@ export function batchLines(count) {
   return lines;
 }
 
-// ---- The store's harness, one call per line ----
-function openHarness(db) {
-  const child = spawn(storeTool, ["--db", db], { stdio: ["pipe", "pipe", "inherit"] });
-  const answers = createInterface({ input: child.stdout });
-  const waiting = [];
-  answers.on("line", (line) => waiting.shift()?.(JSON.parse(line)));
-  return {
-    call(cmd, callArgs) {
-      return new Promise((resolve, reject) => {
-        waiting.push((a) => ("ok" in a ? resolve(a.ok) : reject(new Error(a.err))));
-        child.stdin.write(`${JSON.stringify({ cmd, args: callArgs })}\n`);
-      });
-    },
-    async close() {
-      child.stdin.end();
-      await new Promise((r) => child.once("exit", r));
-    },
-  };
-}
-
 // A library of 10,000 prompts with one compile each, made once and copied for every run.
 async function library() {
   const dir = path.join(build, "bench", "dialogs");
@@ -106,7 +85,7 @@ async function library() {
   mkdirSync(dir, { recursive: true });
   const partial = `${file}.part`;
   rmSync(partial, { force: true });
-  const store = openHarness(partial);
+  const store = openHarness(storeTool, partial);
   for (let i = 0; i < librarySize; i++) {
     const raw = `${asks[i % asks.length]} ${subjects[i % subjects.length]} ${details[i % details.length]} #${i}`;
     const prompt = await store.call("create_prompt", { title: raw.slice(0, 60), rawInput: raw });
@@ -216,7 +195,7 @@ async function oneRun(lines, engineSource, round) {
     // Floor, part two: the same store calls through the harness, on a copy of the same library.
     const db = path.join(home.base, "floor.sqlite3");
     copyFileSync(lib, db);
-    const store = openHarness(db);
+    const store = openHarness(storeTool, db);
     const t0 = performance.now();
     for (let i = 0; i < lines.length; i++) {
       const prompt = await store.call("create_prompt", { title: lines[i].slice(0, 60), rawInput: lines[i] });

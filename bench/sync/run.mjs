@@ -6,14 +6,14 @@
 // against the service put back as it was before the sync. Every run has a fresh library, a fresh service
 // and a fresh account; no text repeats within or across runs.
 // usage (from bench/sync/run):  node run.mjs --build DIR [--runs N] [--prompts 1000]
-import { execFileSync, spawn } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import { copyFileSync, existsSync, mkdirSync, readFileSync, renameSync, rmSync } from "node:fs";
 import path from "node:path";
-import { createInterface } from "node:readline";
 import { Standin, accountOf, services } from "../../tests/e2e/lib/account.mjs";
 import { dbFile } from "../../tests/e2e/lib/appData.mjs";
 import { clickButton, pageText } from "../../tests/e2e/lib/page.mjs";
 import { App, freshHome, root } from "../../tests/e2e/lib/webdriver.mjs";
+import { openHarness } from "../lib/harness.mjs";
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => {
@@ -99,33 +99,8 @@ function library(machine, runId) {
   return { projects: [], templates: [], prompts, compiles };
 }
 
-// ---- The store's command-line harness: one JSON line per call ----
-class Store {
-  constructor(db) {
-    this.child = spawn(storeBinary, ["--db", db], { stdio: ["pipe", "pipe", "inherit"] });
-    this.waiting = [];
-    createInterface({ input: this.child.stdout }).on("line", (line) => this.waiting.shift()?.(line));
-  }
-  // One call, answered before the next is sent.
-  call(cmd, args = {}) {
-    return new Promise((resolve, reject) => {
-      this.waiting.push((line) => {
-        const answer = JSON.parse(line);
-        if ("err" in answer) reject(new Error(`${cmd}: ${answer.err}`));
-        else resolve(answer.ok);
-      });
-      this.child.stdin.write(`${JSON.stringify({ cmd, args })}\n`);
-    });
-  }
-  async close() {
-    const exited = new Promise((r) => this.child.once("exit", r));
-    this.child.stdin.end();
-    await exited;
-  }
-}
-
 async function seedStore(db, lib) {
-  const store = new Store(db);
+  const store = openHarness(storeBinary, db);
   const calls = [
     store.call("set_setting", { key: "onboarding_seen", value: "1" }),
     ...lib.prompts.map((prompt) => store.call("upsert_prompt_from_sync", { prompt })),
@@ -243,7 +218,7 @@ async function oneRun(runId) {
     copyFileSync(snapshot, path.join(serviceDir, "standin.sqlite3"));
     standin = await Standin.start(serviceDir);
 
-    const store = new Store(floorDb);
+    const store = openHarness(storeBinary, floorDb);
     await store.call("get_setting", { key: "onboarding_seen" });
     const floor = {};
     let t = performance.now();
