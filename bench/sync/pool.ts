@@ -4,9 +4,8 @@
 // engine many minutes; what sync's cost depends on is their size and shape.
 // Run from web/:  npx vite-node ../bench/sync/pool.ts -- OUT_FILE
 import { writeFileSync } from "node:fs";
-import * as engine from "../../web/engine/index";
+import { compiledJson, modes } from "../lib/compiled";
 
-const modes = ["quick", "architect", "master"] as const;
 const perMode = 12;
 const subjects = [
   "a booking system for a bakery in Lisbon",
@@ -35,13 +34,7 @@ modes.forEach((mode, m) => {
   pool[mode] = subjects.slice(0, perMode).map((subject, i) => {
     const marker = String(9_000_000_000 + m * 100 + i);
     const text = `Build ${subject}. ${needs[i % needs.length]} It must show the order code ${marker} on every page.`;
-    const run =
-      mode === "quick"
-        ? engine.runQuickPipeline(text, {})
-        : mode === "master"
-          ? engine.runMasterPipeline(text, { maxRounds: 1 })
-          : engine.runArchitectPipeline(text, {});
-    const json = engine.toCompactJson(run.compiled);
+    const json = compiledJson(text, mode);
     if (!json.includes(marker)) throw new Error(`the ${mode} output does not carry its text's marker`);
     return { marker, json };
   });

@@ -7,7 +7,7 @@
 // Run from web/:  npx vite-node ../bench/window/seed.ts -- STORE_BINARY DB_FILE PROMPTS
 import { spawn } from "node:child_process";
 import { createInterface } from "node:readline";
-import * as engine from "../../web/engine/index";
+import { compiledJson, modes } from "../lib/compiled";
 
 export interface Tier {
   prompts: number;
@@ -161,18 +161,7 @@ function promptText(rnd: ReturnType<typeof generator>, n: number): { title: stri
   return { title: `${verb} ${thing} for ${owner} (${place})`, text: parts.join(" ") };
 }
 
-const modes = ["quick", "architect", "master"] as const;
 const poolPerMode = 16;
-
-function compiledJson(text: string, mode: (typeof modes)[number]): string {
-  const run =
-    mode === "quick"
-      ? engine.runQuickPipeline(text, {})
-      : mode === "master"
-        ? engine.runMasterPipeline(text, { maxRounds: 1 })
-        : engine.runArchitectPipeline(text, {});
-  return engine.toCompactJson(run.compiled);
-}
 
 /** Writes the library of `size` prompts into the store at `db` (which should not exist yet). */
 export async function seedLibrary(storeBinary: string, db: string, size: number): Promise<void> {
