@@ -8,14 +8,10 @@ import { copyFileSync, existsSync, mkdirSync, readFileSync, renameSync, rmSync }
 import path from "node:path";
 import { bundleEngine } from "../../tests/e2e/lib/engine.mjs";
 import { openHarness } from "../lib/harness.mjs";
-import { App, freshHome, root } from "../../tests/e2e/lib/webdriver.mjs";
+import { App, freshHome } from "../../tests/e2e/lib/webdriver.mjs";
+import { buildDir, option } from "../lib/options.mjs";
 
-const args = process.argv.slice(2);
-const option = (name, fallback) => {
-  const i = args.indexOf(`--${name}`);
-  return i >= 0 ? args[i + 1] : fallback;
-};
-const build = path.resolve(option("build", process.env.KORVANTA_BUILD_DIR ?? path.join(root, "build")));
+const build = buildDir();
 const runs = Number(option("runs", "3"));
 const lineCount = Number(option("lines", "100"));
 const librarySize = Number(option("library", "10000"));

@@ -6,18 +6,14 @@
 // Run through bench/engine/run, which provides the screen.
 import { createHash } from "node:crypto";
 import { engineBundles } from "./bundles.mjs";
+import { option } from "../lib/options.mjs";
 
 // The engine before its clause analysis was given a cheap negation pass.
 const FLOOR_REV = "ed0d9732b0235568e2ac03aac0337125b2685e30";
 
-const args = process.argv.slice(2);
-const option = (name, fallback) => {
-  const at = args.indexOf(name);
-  return at >= 0 ? args[at + 1] : fallback;
-};
-const floorRev = option("--floor", FLOOR_REV);
-const mode = option("--mode", "architect");
-const where = option("--where", "both");
+const floorRev = option("floor", FLOOR_REV);
+const mode = option("mode", "architect");
+const where = option("where", "both");
 
 // Per size: inputs per timed batch (so one sample is long enough for the page's coarse clock) and samples.
 const plan = [

@@ -11,15 +11,11 @@ import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "no
 import path from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { signInOnce } from "../../tests/e2e/lib/account.mjs";
-import { freshHome, processTree, root, xdgEnv } from "../../tests/e2e/lib/webdriver.mjs";
+import { freshHome, processTree, xdgEnv } from "../../tests/e2e/lib/webdriver.mjs";
 import { seededLibrary } from "../window/library.mjs";
+import { buildDir, option } from "../lib/options.mjs";
 
-const args = process.argv.slice(2);
-const option = (name, fallback) => {
-  const i = args.indexOf(`--${name}`);
-  return i >= 0 ? args[i + 1] : fallback;
-};
-const build = path.resolve(option("build", path.join(root, "build")));
+const build = buildDir();
 const runs = Number(option("runs", "7"));
 const aim = 1.4;
 

@@ -14,13 +14,9 @@ import { dbFile } from "../../tests/e2e/lib/appData.mjs";
 import { clickButton, pageText } from "../../tests/e2e/lib/page.mjs";
 import { App, freshHome, root } from "../../tests/e2e/lib/webdriver.mjs";
 import { openHarness } from "../lib/harness.mjs";
+import { buildDir, option } from "../lib/options.mjs";
 
-const args = process.argv.slice(2);
-const option = (name, fallback) => {
-  const i = args.indexOf(`--${name}`);
-  return i >= 0 ? args[i + 1] : fallback;
-};
-const build = path.resolve(option("build", path.join(root, "build")));
+const build = buildDir();
 const runs = Number(option("runs", "3"));
 const promptCount = Number(option("prompts", "1000"));
 const compilesPerPrompt = 3;

@@ -6,18 +6,14 @@
 import { copyFileSync, mkdirSync, rmSync } from "node:fs";
 import path from "node:path";
 import { signInOnce } from "../../tests/e2e/lib/account.mjs";
-import { App, freshHome, root, xdgEnv } from "../../tests/e2e/lib/webdriver.mjs";
+import { App, freshHome, xdgEnv } from "../../tests/e2e/lib/webdriver.mjs";
 import { seededLibrary } from "./library.mjs";
 import { measures, sidebarRow } from "./measures.mjs";
 import { listCompilesTimes } from "./storeFloor.mjs";
 import { allowLongScripts, pollUntil, settledPaintTime } from "./page.mjs";
+import { buildDir, option } from "../lib/options.mjs";
 
-const args = process.argv.slice(2);
-const option = (name, fallback) => {
-  const i = args.indexOf(`--${name}`);
-  return i >= 0 ? args[i + 1] : fallback;
-};
-const build = path.resolve(option("build", path.join(root, "build")));
+const build = buildDir();
 const runs = Number(option("runs", "3"));
 const sizes = option("sizes", "10,1000,10000").split(",").map(Number);
 const library = (size) => seededLibrary(build, size);
