@@ -1,6 +1,7 @@
 // The page's entry: the account gate around the root, inside React's strict wrapper (development checks
 // only). The authentication client is made once, before the gate mounts.
 import { StrictMode } from "react";
+import { flushSync } from "react-dom";
 import { createRoot } from "react-dom/client";
 import { createBackendClient } from "./bridge/backendClient";
 import { invoke } from "./bridge/invoke";
@@ -20,10 +21,16 @@ const auth = createAuthClient(serviceConfig);
 const cloud = createCloudClient(auth, serviceConfig.cloudApiHost);
 const account = { auth, sync: () => cloudSync(client, cloud) };
 
-createRoot(document.getElementById("root")!).render(
-  <StrictMode>
-    <AuthGate auth={auth} store={client}>
-      <AppRoot client={client} engine={realEngine} platform={platform} account={account} />
-    </AuthGate>
-  </StrictMode>,
+// The first render is committed before this script ends, so the frame the web view draws when the page has
+// loaded already shows the gate. Left to React's scheduler it can land just after that frame, and the web
+// view may not draw the next one until the store has answered the root's first reads.
+const root = createRoot(document.getElementById("root")!);
+flushSync(() =>
+  root.render(
+    <StrictMode>
+      <AuthGate auth={auth} store={client}>
+        <AppRoot client={client} engine={realEngine} platform={platform} account={account} />
+      </AuthGate>
+    </StrictMode>,
+  ),
 );
