@@ -4,6 +4,7 @@
 
 import { textOf } from "../model/read";
 import { loadTaggerLibrary, type TaggerLibrary } from "./library";
+import { memoizedParse } from "./patternMemo";
 
 /** At most this many UTF-16 code units go to sentence splitting. */
 export const SENTENCE_CAP = 5000;
@@ -70,6 +71,7 @@ function libraryTables(): Library {
 
 function readLibrary(): Library {
   const nlp = loadTaggerLibrary();
+  keepPatternParses(nlp);
   const model = nlp.model() as {
     one?: { lexicon?: unknown; contractions?: unknown; aliases?: unknown };
   };
@@ -111,6 +113,13 @@ function readLibrary(): Library {
       ? (tokenizeMethods.splitSentences as (text: string, world: object) => unknown)
       : undefined;
   return { nlp, negationForms, screenedWords, negatingAliases, world, splitSentences };
+}
+
+/** Every match of the library, its own and ours, parses its pattern text through this one method. */
+function keepPatternParses(nlp: TaggerLibrary): void {
+  const one = (nlp.methods() as { one?: { parseMatch?: unknown } }).one;
+  const parse = one?.parseMatch;
+  if (one && typeof parse === "function") one.parseMatch = memoizedParse(parse as Parameters<typeof memoizedParse>[0]);
 }
 
 const unscreenable = /[^\x00-\x7f]|'/;
