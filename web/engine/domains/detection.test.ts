@@ -145,6 +145,8 @@ describe("the keyword score", () => {
     "rapid API, api_key, API2, web applications, a web app!",
     "the \u212Aubernetes cluster and the kubernetes one",
     "\u0130stanbul website with a REACT frontend",
+    // A dotted capital I lower-cases to two characters; the words beside it keep their whole-word tests.
+    "web app\u0130 \u0130web app, api\u0130api API \u0130 saas\u0130, \u03a3\u0130 seo\u03a3 \u0130\u0130 mvp",
     "\u017Fass and saas; résumé, RÉSUMÉ, resumé, café menu",
     "501(c)(3) and 501(c)(3)x, ci/cd, c++, node.js",
     "",
@@ -158,4 +160,11 @@ describe("the keyword score", () => {
         expect([text.slice(0, 60), score(text)]).toEqual([text.slice(0, 60), byPatterns(keywords, text)]);
     },
   );
+
+  it("counts a keyword that holds a dotted capital I only where its pattern matches", () => {
+    const keywords = ["\u0130stanbul", "izmir", "web app"];
+    const score = keywordScorer(keywords);
+    for (const text of ["\u0130stanbul web app", "istanbul", "\u0130STANBUL, \u0130zmir and izmir", "web app\u0130"])
+      expect([text, score(text)]).toEqual([text, byPatterns(keywords, text)]);
+  });
 });

@@ -22,7 +22,7 @@ interface TrieNode {
  * input finds which of them it holds as substrings: exactly the keywords whose pattern can match (a match
  * of a case-insensitive pattern is also a substring of the lower-cased text). For a plain-ASCII keyword
  * the pass decides the pattern itself whenever lower-casing kept every character in its place (the input
- * is as long as its lower-cased form): such a pattern matches exactly where an occurrence covers only
+ * is as long as its lower-cased form, an "İ" read as below): such a pattern matches exactly where an occurrence covers only
  * ASCII characters of the input and the characters around it pass the whole-word tests. Other keywords
  * run their patterns. Built on the first score asked for; a scan is remembered for the input it was made
  * of, since detection scores 51 records of one text in a row.
@@ -69,11 +69,22 @@ function isWordCode(code: number): boolean {
   return (code >= 48 && code <= 57) || (code >= 65 && code <= 90) || (code >= 97 && code <= 122) || code === 95;
 }
 
+// Lower-casing keeps every character in its place but "İ", which becomes "i" and a combining dot. Read as
+// "Ï" instead, the text keeps its places, so the whole-word tests stay exact; and unless a keyword holds
+// an "İ", no pattern matches across one (a pattern that ignores case matches "İ" only with "İ"), so no
+// keyword that can match is lost. A keyword found across an "Ï" runs its pattern as any other would.
+let keywordWithDottedI = false;
+
+function alignedLowerCase(rawInput: string): string {
+  if (keywordWithDottedI || !rawInput.includes("\u0130")) return rawInput.toLowerCase();
+  return rawInput.replaceAll("\u0130", "\u00cf").toLowerCase();
+}
+
 function scanOf(rawInput: string): Scan {
   if (lastScan !== undefined && lastScan.input === rawInput && lastScan.found.length === keywordIds.size) {
     return lastScan;
   }
-  const lower = rawInput.toLowerCase();
+  const lower = alignedLowerCase(rawInput);
   const length = lower.length;
   const aligned = length === rawInput.length;
   // Non-ASCII characters of the input before each position, to tell an occurrence over ASCII alone.
@@ -107,6 +118,7 @@ const endsBit = [1, 2, 4, 8];
 
 function compileKeywords(keywords: readonly string[]): CompiledKeyword[] {
   return keywords.map((keyword) => {
+    if (keyword.includes("\u0130")) keywordWithDottedI = true;
     const head = isWordCode(keyword.charCodeAt(0)) ? 1 : 0;
     const tail = keyword.length > 0 && isWordCode(keyword.charCodeAt(keyword.length - 1)) ? 2 : 0;
     return {
