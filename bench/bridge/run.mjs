@@ -10,6 +10,7 @@ import { parseArgs } from "node:util";
 import { App, freshHome, root } from "../../tests/e2e/lib/webdriver.mjs";
 import { openHarness } from "../lib/harness.mjs";
 import { seededLibrary } from "../window/library.mjs";
+import { median } from "../lib/stats.mjs";
 
 const { values: options } = parseArgs({
   options: {
@@ -40,12 +41,6 @@ const parseScript = `
   const t0 = performance.now();
   const list = JSON.parse(arguments[0]);
   return { ms: performance.now() - t0, count: list.length };`;
-
-const median = (values) => {
-  const s = [...values].sort((a, b) => a - b);
-  const m = Math.floor(s.length / 2);
-  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
-};
 
 async function oneRun(size, round) {
   const lib = library(size);

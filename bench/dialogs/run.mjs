@@ -10,6 +10,7 @@ import { bundleEngine } from "../../tests/e2e/lib/engine.mjs";
 import { openHarness } from "../lib/harness.mjs";
 import { App, freshHome } from "../../tests/e2e/lib/webdriver.mjs";
 import { buildDir, option } from "../lib/options.mjs";
+import { median } from "../lib/stats.mjs";
 
 const build = buildDir();
 const runs = Number(option("runs", "3"));
@@ -206,12 +207,6 @@ async function oneRun(lines, engineSource, round) {
     rmSync(home.base, { recursive: true, force: true });
   }
 }
-
-const median = (values) => {
-  const s = [...values].sort((a, b) => a - b);
-  const m = Math.floor(s.length / 2);
-  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
-};
 
 const lines = batchLines(lineCount);
 const engineSource = engineBundle();

@@ -7,6 +7,7 @@
 import { createHash } from "node:crypto";
 import { engineBundles } from "./bundles.mjs";
 import { option } from "../lib/options.mjs";
+import { median } from "../lib/stats.mjs";
 
 // The engine before its clause analysis was given a cheap negation pass.
 const FLOOR_REV = "ed0d9732b0235568e2ac03aac0337125b2685e30";
@@ -26,12 +27,6 @@ const progress = (text) => process.stderr.write(`${text}\n`);
 
 function load(code, name) {
   return new Function(`${code}\nreturn ${name};`)();
-}
-
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const mid = Math.floor(sorted.length / 2);
-  return sorted.length % 2 === 1 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
 }
 
 /** Every batch of every size: fresh texts from one generator, so nothing repeats anywhere. */

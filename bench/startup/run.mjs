@@ -14,6 +14,7 @@ import { signInOnce } from "../../tests/e2e/lib/account.mjs";
 import { freshHome, processTree, xdgEnv } from "../../tests/e2e/lib/webdriver.mjs";
 import { seededLibrary } from "../window/library.mjs";
 import { buildDir, option } from "../lib/options.mjs";
+import { median } from "../lib/stats.mjs";
 
 const build = buildDir();
 const runs = Number(option("runs", "7"));
@@ -117,11 +118,6 @@ for (let round = 0; round < runs; round++) {
   console.error(`run ${round + 1}/${runs}: ${line.join(", ")}`);
 }
 
-const median = (values) => {
-  const s = [...values].sort((a, b) => a - b);
-  const m = Math.floor(s.length / 2);
-  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
-};
 const paint = (name) => median(samples.get(name).map((s) => s.paintMs));
 const memory = (name) => median(samples.get(name).map((s) => s.memoryMiB));
 const floor = programs[0].name;

@@ -15,6 +15,7 @@ import { clickButton, pageText } from "../../tests/e2e/lib/page.mjs";
 import { App, freshHome, root } from "../../tests/e2e/lib/webdriver.mjs";
 import { openHarness } from "../lib/harness.mjs";
 import { buildDir, option } from "../lib/options.mjs";
+import { median } from "../lib/stats.mjs";
 
 const build = buildDir();
 const runs = Number(option("runs", "3"));
@@ -254,12 +255,6 @@ async function oneRun(runId) {
     rmSync(home.base, { recursive: true, force: true });
   }
 }
-
-const median = (values) => {
-  const s = [...values].sort((a, b) => a - b);
-  const m = Math.floor(s.length / 2);
-  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
-};
 
 try {
   await fetch(`${auth()}/auth/v1/verify`);

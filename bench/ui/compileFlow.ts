@@ -4,6 +4,7 @@
 // Run from web/:  npx vite-node ../bench/ui/compileFlow.ts
 import { JSDOM } from "../../web/node_modules/jsdom/lib/api.js";
 import { inputOfSize } from "../engine/inputs";
+import { median } from "../lib/stats.mjs";
 
 const dom = new JSDOM('<!doctype html><html><body><div id="root"></div></body></html>', { pretendToBeVisual: true });
 const g = globalThis as Record<string, unknown>;
@@ -35,11 +36,6 @@ const { createFakeStore } = await import("../../web/ui/testing/fakeStore");
 const input = inputOfSize(1024);
 
 const yieldOnce = () => new Promise<void>((r) => setImmediate(r));
-const median = (values: number[]) => {
-  const s = [...values].sort((a, b) => a - b);
-  const m = Math.floor(s.length / 2);
-  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
-};
 const byText = (tag: string, text: string) =>
   Array.from(document.querySelectorAll(tag)).find((e) => e.textContent === text) as HTMLElement;
 

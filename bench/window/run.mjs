@@ -12,17 +12,12 @@ import { measures, sidebarRow } from "./measures.mjs";
 import { listCompilesTimes } from "./storeFloor.mjs";
 import { allowLongScripts, pollUntil, settledPaintTime } from "./page.mjs";
 import { buildDir, option } from "../lib/options.mjs";
+import { median } from "../lib/stats.mjs";
 
 const build = buildDir();
 const runs = Number(option("runs", "3"));
 const sizes = option("sizes", "10,1000,10000").split(",").map(Number);
 const library = (size) => seededLibrary(build, size);
-
-const median = (values) => {
-  const s = [...values].sort((a, b) => a - b);
-  const m = Math.floor(s.length / 2);
-  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
-};
 
 // Letters to type that do not repeat in step: each call gives the next.
 function lettersFrom(seed) {
