@@ -22,9 +22,9 @@ interface TrieNode {
  * input finds which of them it holds as substrings: exactly the keywords whose pattern can match (a match
  * of a case-insensitive pattern is also a substring of the lower-cased text). For a plain-ASCII keyword
  * the pass decides the pattern itself whenever lower-casing kept every character in its place (the input
- * is as long as its lower-cased form, an "İ" read as below): such a pattern matches exactly where an occurrence covers only
- * ASCII characters of the input and the characters around it pass the whole-word tests. Other keywords
- * run their patterns. Built on the first score asked for; a scan is remembered for the input it was made
+ * is as long as its lower-cased form, an "İ" read as below): such a pattern matches exactly where an
+ * occurrence covers only ASCII characters of the input and the characters around it pass the whole-word
+ * tests. Other keywords run their patterns. Built on the first score asked for; a scan is remembered for the input it was made
  * of, since detection scores 51 records of one text in a row.
  */
 const keywordIds = new Map<string, number>();
