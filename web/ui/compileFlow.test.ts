@@ -119,6 +119,24 @@ describe("compilePrompt", () => {
     expect(store.settings.has("draft_new_prompt")).toBe(false);
   });
 
+  it("names a MASTER run's stages as reported, the second round's with its suffix", async () => {
+    const { host } = recordingHost({ mode: "master", maxRounds: 2 });
+    let names: readonly string[] = [];
+    host.setMasterStageNames = (n) => (names = n);
+    await run(flowFor(host).compilePrompt());
+    expect(names).toHaveLength(22);
+    expect(names.slice(12, 20)).toEqual([
+      "critique",
+      "conflict",
+      "alternativeGeneration",
+      "decisionScoring",
+      "critique (round 2)",
+      "conflict (round 2)",
+      "alternativeGeneration (round 2)",
+      "decisionScoring (round 2)",
+    ]);
+  });
+
   it.each([
     [
       "the engine throws",

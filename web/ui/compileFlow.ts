@@ -157,9 +157,11 @@ export function createCompileFlow(
     try {
       const forceDomain = override === "auto" ? undefined : override;
       const indices: number[] = [];
+      const names: string[] = [];
       const states: RunState[] = [];
-      const onStage = (_name: string, index: number, state: RunState) => {
+      const onStage = (name: string, index: number, state: RunState) => {
         indices.push(index);
+        names.push(name);
         states[index] = state;
       };
       let result: RunState;
@@ -169,8 +171,9 @@ export function createCompileFlow(
         stageCount = engine.quickStageNames.length;
       } else if (runMode === "master") {
         result = engine.runMasterPipeline(text, { forceDomain, onStage, maxRounds: rounds });
-        host.setMasterStageNames([...result.stagesRun]);
-        stageCount = result.stagesRun.length;
+        // The reported names, not `stagesRun`: a later round's stages carry their " (round N)" suffix.
+        host.setMasterStageNames(names);
+        stageCount = names.length;
       } else {
         result = engine.runArchitectPipeline(text, { forceDomain, onStage });
         stageCount = engine.architectStageNames.length;
