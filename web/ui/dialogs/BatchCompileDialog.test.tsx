@@ -109,7 +109,7 @@ describe("BatchCompileDialog", () => {
     },
   );
 
-  it("titles a long line with its first 60 characters and shows those with an ellipsis, never halving a character", async () => {
+  it("titles a long line with its first 60 characters and shows just those, never halving a character", async () => {
     const long = "L".repeat(100);
     const emoji = `${"e".repeat(59)}😀 and then some`;
     mount();
@@ -117,7 +117,7 @@ describe("BatchCompileDialog", () => {
     await runAll();
     expect(titles()).toEqual(["L".repeat(60), "e".repeat(59)]);
     expect(store.prompts.map((p) => p.raw_input)).toEqual([long, emoji]);
-    expect(resultLines()).toEqual([`✓ ${"L".repeat(60)}…`, `✓ ${"e".repeat(59)}…`]);
+    expect(resultLines()).toEqual([`✓ ${"L".repeat(60)}`, `✓ ${"e".repeat(59)}`]);
   });
 
   // One line of three fails at a given step; the others are stored and the run goes on.

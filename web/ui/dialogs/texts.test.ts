@@ -36,7 +36,7 @@ describe("dialog texts", () => {
   it("cuts titles and shown lines at 60 characters, on a whole character", () => {
     const long = "x".repeat(100);
     expect(batchTitle(long)).toBe("x".repeat(60));
-    expect(shownLine(long)).toBe(`${"x".repeat(60)}…`);
+    expect(shownLine(long)).toBe("x".repeat(60));
     expect(shownLine("short")).toBe("short");
     // An emoji across the 60-unit boundary is left out whole, never halved.
     const emoji = `${"y".repeat(59)}😀 and more`;

@@ -33,11 +33,8 @@ export function batchTitle(line: string): string {
 /** The title of the prompt "Use this" creates: titled as a compile titles a new prompt. */
 export const compareTitle: (rawInput: string) => string = titleFromText;
 
-/** A batch line as its result row shows it: the title's characters, with an ellipsis when cut. */
-export function shownLine(line: string): string {
-  const cut = batchTitle(line);
-  return cut.length < line.length ? `${cut}…` : cut;
-}
+/** A batch line as its result row shows it: the same characters as its prompt's title, nothing added. */
+export const shownLine: (line: string) => string = batchTitle;
 
 export function batchModeLabel(mode: string): string {
   return `One prompt per line · ${mode.toUpperCase()} mode · blank lines skipped`;
