@@ -120,6 +120,10 @@ describe("cloudSync", () => {
     store.settings.set(syncAccountKey, "acct-other");
     const { cloud, pushes, pulls } = fakeCloud({}, "acct-1");
     await expect(cloudSync(client, cloud)).rejects.toThrow(otherAccountMessage);
+    // It names the settings section by the label the user sees there.
+    expect(otherAccountMessage).toBe(
+      "This library was synced with another account. Clear local data (Settings → Privacy & Storage) before syncing with this account.",
+    );
     expect(pushes).toEqual([]);
     expect(pulls).toEqual([]);
   });

@@ -8,7 +8,7 @@ export const lastSyncKey = "cloud_last_sync";
 export const syncAccountKey = "cloud_sync_account";
 
 export const otherAccountMessage =
-  "This library was synced with another account. Clear local data (Settings → Storage) before syncing with this account.";
+  "This library was synced with another account. Clear local data (Settings → Privacy & Storage) before syncing with this account.";
 
 export interface SyncResult {
   pushed: number;
