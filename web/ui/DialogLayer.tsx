@@ -6,7 +6,7 @@ import { CommandPalette, type PaletteActions } from "./CommandPalette";
 import { ImportDialog } from "./output";
 import { markAllRead, markRead } from "./notifications";
 import { BatchCompileDialog, CompareModesDialog, VersionHistoryDialog } from "./dialogs";
-import { NotificationPanel } from "./settingsDialog/NotificationPanel";
+import { NotificationPanel } from "./NotificationPanel";
 import { SettingsDialog } from "./settingsDialog/SettingsDialog";
 import type { DialogId, RootView } from "./rootView";
 import { WelcomeOverlay } from "./WelcomeOverlay";

@@ -1,7 +1,7 @@
 import { memo } from "react";
-import { dateFormat } from "../format";
-import { categoryLabels, type AppNotification } from "../notifications";
-import "./settingsDialog.css";
+import { dateFormat } from "./format";
+import { categoryLabels, type AppNotification } from "./notifications";
+import "./notificationPanel.css";
 
 export interface NotificationPanelProps {
   notifications: readonly AppNotification[];
