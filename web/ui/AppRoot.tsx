@@ -12,7 +12,7 @@ import { createCompileFlow, readStoredCompiled, shownStageNames, type CompileHos
 import type { CompiledRecord, CompileEngine, RunState } from "./compileEngine";
 import { DialogLayer } from "./DialogLayer";
 import { classifyError, type ClassifiedError } from "./errors";
-import { importedTitle } from "./export/exportFiles";
+import { importedTitle } from "./export/importedFile";
 import { reconcileRecords } from "./lists";
 import type { AppRootProps, DialogId, PromptWrites, RootActions, RootView } from "./rootView";
 import { draftKey, settingKeys } from "./settings";

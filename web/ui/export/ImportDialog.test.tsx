@@ -3,7 +3,7 @@ import { act, cleanup, fireEvent, render, screen } from "@testing-library/react"
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { InvokeArgs } from "../../bridge/invoke";
 import { createPlatformServices } from "../../bridge/platform";
-import { notCompiledText, notJsonText } from "./exportFiles";
+import { notCompiledText, notJsonText } from "./importedFile";
 import { ImportDialog } from "./ImportDialog";
 import { createFakeShell, type FakeShell } from "./testing/fakeShell";
 

@@ -2,7 +2,7 @@
 
 import { useEffect, useRef, useState } from "react";
 import type { PlatformServices } from "../../bridge/platform";
-import { importFilter, readImportedFile } from "./exportFiles";
+import { importFilter, readImportedFile } from "./importedFile";
 
 export interface ImportDialogProps {
   platform?: PlatformServices;

@@ -1,7 +1,6 @@
-// Pure parts of export and import: the project folder's name and README, the file pickers' filters, and
-// how a chosen import file is read (JSON holding a compiled prompt, or raw text).
+// Pure parts of export: the project folder's name and README, the targets and the file pickers' filters.
 
-import { acceptImportedValue, parseJson, type TargetProfileId } from "../../engine/index";
+import type { TargetProfileId } from "../../engine/index";
 import type { FileFilter } from "../../bridge/platform";
 import { cutWhole } from "../text";
 
@@ -15,7 +14,6 @@ export const targetOptions: readonly { value: TargetProfileId; label: string }[]
 
 export const markdownFilter: FileFilter = { name: "Markdown", extensions: ["md"] };
 export const jsonFilter: FileFilter = { name: "JSON", extensions: ["json"] };
-export const importFilter: FileFilter = { name: "Prompt files", extensions: ["txt", "md", "markdown", "json"] };
 
 export const untitledFolder = "untitled-prompt";
 
@@ -52,36 +50,3 @@ export function readmeText(title: string, mode: string, now: Date): string {
 
 /** Joins path parts with "/", whatever separator the picked path uses itself. */
 export const joinPath = (...parts: string[]) => parts.join("/");
-
-export const notJsonText = "That .json file is not valid JSON.";
-export const notCompiledText =
-  "That .json file doesn't look like a Korvanta-compiled prompt — expected a CompiledPrompt shape.";
-
-export type ImportedFile =
-  | { kind: "raw"; text: string }
-  | { kind: "compiled"; record: Record<string, unknown> }
-  | { kind: "refused"; message: string };
-
-/** How a file's text is taken: by its name alone, ".json" in any case meaning a compiled prompt. */
-export function readImportedFile(path: string, text: string): ImportedFile {
-  if (!path.toLowerCase().endsWith(".json")) return { kind: "raw", text };
-  let value: unknown;
-  try {
-    // The order-keeping reader: an imported record is stored with its keys in their own order.
-    value = parseJson(text);
-  } catch {
-    return { kind: "refused", message: notJsonText };
-  }
-  const record = acceptImportedValue(value);
-  return record ? { kind: "compiled", record } : { kind: "refused", message: notCompiledText };
-}
-
-/** The title of a prompt made from an imported record: its objective, else its first requirement's text. */
-export function importedTitle(record: Record<string, unknown>): string {
-  const objective = record.objective;
-  if (typeof objective === "string" && objective !== "") return cutWhole(objective, 60);
-  const first = Array.isArray(record.userRequirements) ? record.userRequirements[0] : undefined;
-  const text = first !== null && typeof first === "object" ? (first as { text?: unknown }).text : undefined;
-  if (typeof text === "string" && text !== "") return cutWhole(text, 60);
-  return "Imported prompt";
-}
