@@ -3,7 +3,7 @@
 
 import { useCallback } from "react";
 import { CommandPalette, type PaletteActions } from "./CommandPalette";
-import { ImportDialog } from "./output";
+import { ImportDialog } from "./export/ImportDialog";
 import { markAllRead, markRead } from "./notifications";
 import { BatchCompileDialog, CompareModesDialog, VersionHistoryDialog } from "./dialogs";
 import { NotificationPanel } from "./NotificationPanel";

@@ -1,15 +1,9 @@
 // Diroda Duzaru as the root shows it: the prompt list, the tabbed middle column with its panels, and the
 // decisions column, each given its part of the root's state and actions.
 
-import {
-  CompiledView,
-  DecisionsPanel,
-  OutputBoundary,
-  SectionOrderEditor,
-  StageBucketBar,
-  StageInspector,
-  StageStepper,
-} from "./output";
+import { CompiledView, DecisionsPanel, OutputBoundary } from "./output";
+import { SectionOrderEditor } from "./stages/SectionOrderEditor";
+import { StageBucketBar, StageInspector, StageStepper } from "./stages/StageDisplays";
 import type { Prompt } from "../bridge/records";
 import { useStableCallback } from "./lists";
 import { PromptSidebar } from "./PromptSidebar";

@@ -7,10 +7,16 @@ import type { CompileMode, Prompt, Template } from "../bridge/records";
 import type { PlatformServices } from "../bridge/platform";
 import type { CompiledRecord, CompileEngine, RunState } from "./compileEngine";
 import type { ClassifiedError } from "./errors";
-import type { HostedServices } from "./hostedProps";
 import type { Notifications } from "./useNotifications";
 import type { Settings } from "./useSettings";
 import type { StudioTab, WorkspaceId } from "./workspaces";
+
+/** The services the root hands every panel and dialog it hosts. */
+export interface HostedServices {
+  client: BackendClient;
+  platform?: PlatformServices;
+  engine: CompileEngine;
+}
 
 /** Every dialog and overlay the root opens by a flag; the welcome overlay has its own (a setting). */
 export type DialogId = "palette" | "settings" | "history" | "batch" | "compare" | "import" | "notifications";

@@ -3,7 +3,8 @@
 import { memo, useEffect, useMemo, useRef, useState } from "react";
 import { WindowedList } from "../lists";
 import { splitBatchInput } from "../../engine/index";
-import type { BatchCompileDialogProps } from "../hostedProps";
+import type { CompileMode } from "../../bridge/records";
+import type { HostedServices } from "../rootView";
 import { runBatch, yieldToPage, type BatchResult } from "./batchRun";
 import { DialogFrame } from "./DialogFrame";
 import {
@@ -14,6 +15,13 @@ import {
   shownLine,
   type BatchProgress,
 } from "./texts";
+
+export interface BatchCompileDialogProps extends HostedServices {
+  mode: CompileMode;
+  maxRounds: number;
+  onClose(): void;
+  onDone(): void;
+}
 
 const placeholder = [
   "build me a portfolio site for a photographer",

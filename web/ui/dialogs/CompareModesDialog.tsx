@@ -5,10 +5,18 @@ import type { CompileMode, Prompt } from "../../bridge/records";
 import { computeStats, type CompileStats } from "../../engine/index";
 import type { CompiledRecord } from "../compileEngine";
 import { classifyError } from "../errors";
-import type { CompareModesDialogProps } from "../hostedProps";
+import type { HostedServices } from "../rootView";
 import { compileInMode } from "./batchRun";
 import { DialogFrame } from "./DialogFrame";
 import { compareListLabels, compareStatusText, compareTitle } from "./texts";
+
+export interface CompareModesDialogProps extends HostedServices {
+  rawInput: string;
+  maxRounds: number;
+  activePrompt: Prompt | null;
+  onUseResult(prompt: Prompt, mode: CompileMode, record: CompiledRecord): void;
+  onClose(): void;
+}
 
 export type ColumnState =
   | { status: "running" }

@@ -2,10 +2,15 @@
 
 import { useEffect, useMemo, useState } from "react";
 import type { Compile } from "../../bridge/records";
-import type { VersionHistoryDialogProps } from "../hostedProps";
+import type { HostedServices } from "../rootView";
 import { CompileDiffView } from "./CompileDiffView";
 import { DialogFrame } from "./DialogFrame";
 import { versionLabel } from "./texts";
+
+export interface VersionHistoryDialogProps extends HostedServices {
+  promptId: string;
+  onClose(): void;
+}
 
 export const unparsableText = "Could not parse one of the selected versions.";
 

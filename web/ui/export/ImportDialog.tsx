@@ -3,6 +3,8 @@
 import { useEffect, useRef, useState } from "react";
 import type { PlatformServices } from "../../bridge/platform";
 import { importFilter, readImportedFile } from "./importedFile";
+// Its styles stand with the output panels' (the export bar's too).
+import "../output/panels.css";
 
 export interface ImportDialogProps {
   platform?: PlatformServices;

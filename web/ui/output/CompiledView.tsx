@@ -7,13 +7,20 @@ import {
   type CompiledPromptView,
   type RequirementItem,
 } from "../../engine/index";
-import type { CompiledViewProps } from "../hostedProps";
+import type { CompileMode } from "../../bridge/records";
+import type { CompiledRecord } from "../compileEngine";
+import type { HostedServices } from "../rootView";
 import { CollapsibleGroup } from "../CollapsibleGroup";
 import { KindTag } from "../KindTag";
 import { ExportBar } from "../export/ExportBar";
 import { groupBySource, scoreTipLines, scoreTipTrigger, sourceLabel } from "./labels";
 
-export type { CompiledViewProps };
+export interface CompiledViewProps extends HostedServices {
+  compiled: CompiledRecord | null;
+  title: string | null;
+  mode: CompileMode;
+  groupOrder: readonly string[];
+}
 
 function SourceGroups({ items }: { items: readonly RequirementItem[] }) {
   return (

@@ -2,12 +2,17 @@
 // answer each, conflicts, decisions by producer, the architecture notes, and the recompile button.
 
 import type { RequirementItem } from "../../engine/index";
-import type { DecisionsPanelProps } from "../hostedProps";
+import type { CompiledRecord } from "../compileEngine";
 import { CollapsibleGroup } from "../CollapsibleGroup";
 import { AnswerRow, ItemRow } from "./ItemRows";
 import { decisionSets, groupBySource, sourceLabel } from "./labels";
 
-export type { DecisionsPanelProps };
+export interface DecisionsPanelProps {
+  compiled: CompiledRecord | null;
+  recompiling: boolean;
+  onAnswered(record: CompiledRecord): void;
+  onConfirmAndRecompile(): void;
+}
 
 /**
  * Keys of the answer rows by the question itself (and its repeat count), not by its place: answering one

@@ -2,10 +2,14 @@
 
 import { useState } from "react";
 import { outputSections } from "../../engine/index";
-import type { SectionOrderEditorProps } from "../hostedProps";
+import type { CompiledRecord } from "../compileEngine";
 import { sectionItemCount } from "./sectionItemCount";
 
-export type { SectionOrderEditorProps };
+export interface SectionOrderEditorProps {
+  compiled: CompiledRecord | null;
+  groupOrder: readonly string[];
+  onReorder(order: string[]): void;
+}
 
 /** The order with the key at `from` moved to position `to` of the shortened list. */
 export function moveSection(order: readonly string[], from: number, to: number): string[] {

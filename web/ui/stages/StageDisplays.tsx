@@ -2,7 +2,7 @@
 
 import { useLayoutEffect, useRef } from "react";
 import { cutWhole } from "../text";
-import type { StageBucketBarProps, StageInspectorProps, StageStepperProps } from "../hostedProps";
+import type { RunState } from "../compileEngine";
 import {
   bucketLabel,
   bucketSelectable,
@@ -15,7 +15,27 @@ import {
   stepState,
 } from "./stageBuckets";
 
-export type { StageBucketBarProps, StageInspectorProps, StageStepperProps };
+export interface StageBucketBarProps {
+  stageNames: readonly string[];
+  activeIndex: number;
+  running: boolean;
+  hasCompiled: boolean;
+  selectedBucket: string | null;
+  onSelectBucket(bucket: string): void;
+}
+
+export interface StageInspectorProps {
+  selectedBucket: string;
+  stageNames: readonly string[];
+  snapshots: readonly RunState[];
+  onClose(): void;
+}
+
+export interface StageStepperProps {
+  stageNames: readonly string[];
+  activeIndex: number;
+  running: boolean;
+}
 
 export function StageBucketBar({
   stageNames,
