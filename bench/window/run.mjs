@@ -5,8 +5,7 @@
 // usage (from bench/window/run):  node run.mjs --build DIR [--runs N] [--sizes 10,1000,10000]
 import { copyFileSync, mkdirSync, rmSync } from "node:fs";
 import path from "node:path";
-import { signInOnce } from "../../tests/e2e/lib/account.mjs";
-import { App, freshHome, xdgEnv } from "../../tests/e2e/lib/webdriver.mjs";
+import { App, freshHome, signInOnce, xdgEnv } from "../../tests/e2e/lib/webdriver.mjs";
 import { seededLibrary } from "./library.mjs";
 import { measures, sidebarRow } from "./measures.mjs";
 import { listCompilesTimes } from "./storeFloor.mjs";

@@ -12,7 +12,8 @@ import {
   waitForGate,
   waitForStoredSession,
 } from "./lib/account.mjs";
-import { clickButton, frames, pageText, reload, sql, sqlText } from "./lib/page.mjs";
+import { clickButton, frames, pageText, reload } from "./lib/page.mjs";
+import { sql, sqlText } from "./lib/store.mjs";
 import { App, freshHome } from "./lib/webdriver.mjs";
 
 after(stopSharedStandin);

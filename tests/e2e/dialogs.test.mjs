@@ -4,7 +4,9 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { byXPath, button, clickButton, clickTab, ctrl, escape, keys, lit, sql, textOf } from "./lib/page.mjs";
+import { button, byXPath, clickButton, clickTab, ctrl, escape, keys, lit, textOf } from "./lib/page.mjs";
+import { sql } from "./lib/store.mjs";
+import { openStudio } from "./lib/studio.mjs";
 import { loadEngine } from "./lib/engine.mjs";
 import { App, freshHome } from "./lib/webdriver.mjs";
 
@@ -15,15 +17,6 @@ const texts = (app, css) => app.execute(`return [...document.querySelectorAll(${
 const dialogOpen = (app) => app.execute("return document.querySelector('[role=dialog]') !== null");
 const focusedText = (app) => app.execute("return document.activeElement ? document.activeElement.textContent : null");
 const rows = (home, query) => (sql(home, query) || "").split("\n").filter(Boolean);
-
-async function openStudio(app) {
-  await app.waitFor(
-    async () => (await app.execute("return document.body.textContent")).includes("Korvanta, in brief"),
-    "the welcome overlay",
-  );
-  await clickButton(app, "Got it");
-  await clickButton(app, "Diroda Duzaru");
-}
 
 test(
   "a batch of three lines in QUICK mode stores three prompts with one compile each",

@@ -4,7 +4,8 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { clickButton, clickTab, ctrl, frames, keys, selectedTab, startInStudio, typeInto } from "./lib/page.mjs";
+import { clickButton, clickTab, ctrl, frames, keys, selectedTab, typeInto } from "./lib/page.mjs";
+import { startInStudio } from "./lib/studio.mjs";
 import { withApp } from "./lib/webdriver.mjs";
 
 async function resize(app, width, height) {

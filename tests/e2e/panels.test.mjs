@@ -10,21 +10,10 @@ import path from "node:path";
 import { test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
 
-import {
-  button,
-  byXPath,
-  clickButton,
-  clickTab,
-  ctrl,
-  keys,
-  lit,
-  selectedTab,
-  sql,
-  textOf,
-  typeInto,
-  visibleWindows,
-  xdotool,
-} from "./lib/page.mjs";
+import { button, byXPath, clickButton, clickTab, ctrl, keys, lit, selectedTab, textOf, typeInto } from "./lib/page.mjs";
+import { sql } from "./lib/store.mjs";
+import { compileExample, example, openStudio } from "./lib/studio.mjs";
+import { visibleWindows, xdotool } from "./lib/x11.mjs";
 import { loadEngine } from "./lib/engine.mjs";
 import { App, freshHome } from "./lib/webdriver.mjs";
 
@@ -38,8 +27,6 @@ for (const tool of ["xdotool", "xclip", "sqlite3"]) {
 
 const engine = await loadEngine();
 
-const example =
-  "Build me a portfolio website for a freelance photographer, with a gallery, an about page, and a contact form.";
 const exampleTitle = example.slice(0, 60);
 
 // ---- Page helpers ----
@@ -92,26 +79,6 @@ const readClipboard = () =>
   execFileSync("xclip", ["-o", "-selection", "clipboard", "-t", "UTF8_STRING"], { encoding: "utf8", timeout: 5000 });
 
 // ---- Flows ----
-async function openStudio(app) {
-  await app.waitFor(
-    async () => (await app.execute("return document.body.textContent")).includes("Korvanta, in brief"),
-    "the welcome overlay",
-  );
-  await clickButton(app, "Got it");
-  await clickButton(app, "Diroda Duzaru");
-}
-
-async function compileExample(app, home) {
-  await clickButton(app, "web · Portfolio site");
-  const before = Number(sql(home, "SELECT count(*) FROM compiles"));
-  await clickButton(app, "Compile");
-  await app.waitFor(async () => (await selectedTab(app)) === "Preview", "the compile to open the Preview");
-  await app.waitFor(
-    async () => Number(sql(home, "SELECT count(*) FROM compiles")) === before + 1,
-    "the compile to be stored",
-  );
-}
-
 async function chooseTarget(app, value) {
   await app.click(await byXPath(app, `//select[@aria-label='Output target profile']/option[@value=${lit(value)}]`));
   await app.waitFor(

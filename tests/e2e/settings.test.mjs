@@ -15,12 +15,11 @@ import {
   lit,
   pageText,
   selectedTab,
-  setting,
-  sql,
-  startInStudio,
   typeInto,
   unread,
 } from "./lib/page.mjs";
+import { setting, sql } from "./lib/store.mjs";
+import { startInStudio } from "./lib/studio.mjs";
 import { withApp } from "./lib/webdriver.mjs";
 
 const dialogText = (app) =>

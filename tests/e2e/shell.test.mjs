@@ -6,7 +6,7 @@ import path from "node:path";
 import { describe, test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
 
-import { visibleWindows, xdotool } from "./lib/page.mjs";
+import { visibleWindows, xdotool } from "./lib/x11.mjs";
 import { binary, freshHome, installUrlHandler, withApp, xdgEnv } from "./lib/webdriver.mjs";
 
 const dbFile = (home) => path.join(home.data, "com.quorvel.app", "quorvel.sqlite3");

@@ -5,21 +5,20 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { test } from "node:test";
 
+import { dbFile } from "./lib/appData.mjs";
 import {
   button,
   byXPath,
   clickButton,
   clickTab,
-  dbFile,
   editorText,
   pageText,
   selectedTab,
-  setting,
-  sql,
-  startInStudio,
   typeInto,
   unread,
 } from "./lib/page.mjs";
+import { setting, sql } from "./lib/store.mjs";
+import { startInStudio } from "./lib/studio.mjs";
 import { App, freshHome, withApp } from "./lib/webdriver.mjs";
 
 const example =

@@ -11,7 +11,8 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
-import { answerQuestion, byXPath, lit, startInStudio } from "./lib/page.mjs";
+import { answerQuestion, byXPath, lit } from "./lib/page.mjs";
+import { startInStudio } from "./lib/studio.mjs";
 import { App, buildDir, freshHome, root } from "./lib/webdriver.mjs";
 
 const updaterBuild = path.join(buildDir, "e2e-updater");
@@ -150,7 +151,9 @@ test(
       // A newer signed build offered and declined: nothing is downloaded.
       offer(newer, newerBytes, sign(trusted, newerFile));
       asked.length = 0;
-      const question = await answerQuestion(app, async () => app.click(await checkButton(app)), false, 30000);
+      const question = await answerQuestion(app, async () => app.click(await checkButton(app)), false, {
+        timeoutMs: 30000,
+      });
       assert.equal(question, `Update available: v${newer} — Restart to install?`);
       await app.waitFor(
         async () => (await message(app)) === `Update v${newer} available (not installed).`,
@@ -161,7 +164,7 @@ test(
       // Signed with a key the build does not trust: accepted, downloaded, refused; the file stays as it was.
       offer(newer, newerBytes, sign(stranger, newerFile));
       asked.length = 0;
-      await answerQuestion(app, async () => app.click(await checkButton(app)), true, 30000);
+      await answerQuestion(app, async () => app.click(await checkButton(app)), true, { timeoutMs: 30000 });
       await app.waitFor(
         async () => (await message(app)) === "Update check failed (offline or no release found).",
         "the failure message",
@@ -175,7 +178,7 @@ test(
       // The trusted signature: the file is replaced by the download and the restart starts it.
       offer(newer, newerBytes, sign(trusted, newerFile));
       await app.screenshot("updater-updates");
-      await answerQuestion(app, async () => app.click(await checkButton(app)), true, 30000);
+      await answerQuestion(app, async () => app.click(await checkButton(app)), true, { timeoutMs: 30000 });
       await app.waitFor(
         () => (restarted = runningFrom(program).filter((p) => !started.includes(p))).length > 0,
         "the restarted program",

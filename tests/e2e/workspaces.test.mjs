@@ -7,19 +7,19 @@ import { mkdirSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 
+import { dbFile } from "./lib/appData.mjs";
 import {
   answerQuestion,
   byXPath,
   clickButton,
-  dbFile,
   editorText,
   frames,
   lit,
   reload,
-  sql,
   textOf,
   typeInto,
 } from "./lib/page.mjs";
+import { sql } from "./lib/store.mjs";
 import { buildDir, withApp } from "./lib/webdriver.mjs";
 
 const storeTool = path.join(buildDir, "tools", "korvanta-store", "korvanta-store");

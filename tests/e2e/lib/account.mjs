@@ -1,14 +1,16 @@
 // The account side of whole-application scenarios: the local account and cloud service the build signs in
 // against, and passing the application's sign-in screen the way a user does.
-import { execFileSync, spawn } from "node:child_process";
+import { spawn } from "node:child_process";
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
-import { App, buildDir } from "./webdriver.mjs";
+import { appDataDir } from "./appData.mjs";
+import { buildDir } from "./paths.mjs";
+import { sqlite } from "./store.mjs";
+import { waitUntil } from "./wait.mjs";
 
-// Read when used: this module and webdriver.mjs import each other.
-const standinBinary = () => path.join(buildDir, "tools", "cloud-standin", "korvanta-cloud-standin");
+const standinBinary = path.join(buildDir, "tools", "cloud-standin", "korvanta-cloud-standin");
 export const services = () => JSON.parse(readFileSync(path.join(buildDir, "services.json"), "utf8"));
 
 export class Standin {
@@ -19,7 +21,7 @@ export class Standin {
     const control = path.join(dataDir, "..", `${path.basename(dataDir)}.control`);
     writeFileSync(control, "");
     const child = spawn(
-      standinBinary(),
+      standinBinary,
       [
         "--data",
         dataDir,
@@ -37,20 +39,18 @@ export class Standin {
     let log = "";
     child.stdout.on("data", (d) => (log += d));
     child.stderr.on("data", (d) => (log += d));
-    const standin = new Standin(child, dataDir, control, url.origin);
-    for (let i = 0; i < 100; i++) {
-      if (child.exitCode !== null) throw new Error(`the cloud stand-in ended: ${log}`);
-      if (log.includes("listening")) {
-        // The service must not keep a test file's process alive once its scenarios are done.
-        child.unref();
-        child.stdout.unref();
-        child.stderr.unref();
-        return standin;
-      }
-      await sleep(50);
+    try {
+      await waitUntil(() => log.includes("listening") || child.exitCode !== null, "the cloud stand-in", 5000);
+    } catch {
+      child.kill("SIGKILL");
+      throw new Error(`the cloud stand-in did not start: ${log}`);
     }
-    child.kill("SIGKILL");
-    throw new Error(`the cloud stand-in did not start: ${log}`);
+    if (!log.includes("listening")) throw new Error(`the cloud stand-in ended: ${log}`);
+    // The service must not keep a test file's process alive once its scenarios are done.
+    child.unref();
+    child.stdout.unref();
+    child.stderr.unref();
+    return new Standin(child, dataDir, control, url.origin);
   }
 
   constructor(child, dataDir, controlFile, origin) {
@@ -145,17 +145,12 @@ export async function submitSignIn(app, { email, password, mode }) {
 // The web view keeps the session in its local storage and writes it to disk a moment later; a scenario that
 // restarts the application waits for that, as a user's next start finds it there.
 function sessionStored(home) {
-  const file = path.join(home.data, "com.quorvel.app", "webview", "localstorage", "korvanta_localhost_0.localstorage");
+  const file = path.join(appDataDir(home), "webview", "localstorage", "korvanta_localhost_0.localstorage");
   if (!existsSync(file)) return false;
   try {
-    const out = execFileSync(
-      "sqlite3",
-      ["-cmd", ".timeout 2000", file, "SELECT count(*) FROM ItemTable WHERE key = 'sb-127-auth-token'"],
-      { encoding: "utf8" },
-    );
-    return out.trim() === "1";
+    return sqlite(file, "SELECT count(*) FROM ItemTable WHERE key = 'sb-127-auth-token'") === "1";
   } catch {
-    return false;
+    return false; // the web view has not made its table yet
   }
 }
 
@@ -178,11 +173,4 @@ export async function passGate(app, home) {
       if (mode === "sign-up") throw e;
     }
   }
-}
-
-// Signs the home's account in once and closes the window, so the next start finds the stored session and
-// the gate admits it the way it admits a returning user (a benchmark then times that start).
-export async function signInOnce(home) {
-  const app = await App.launch({ home });
-  await app.quit();
 }

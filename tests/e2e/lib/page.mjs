@@ -1,7 +1,8 @@
-// Helpers the whole-application scenarios share: finding and using the page's controls, reading the store
-// behind the window, and the waits that go with them. Every wait polls a condition; none sleeps blind.
-import { execFileSync } from "node:child_process";
-import path from "node:path";
+// Helpers the whole-application scenarios share: finding and using the page's controls, the waits that go
+// with them, and answering the shell's GTK dialogs. Every wait watches an outcome; none sleeps blind.
+import { focusWindow, newWindow, visibleWindows, xdotool } from "./x11.mjs";
+import { waitUntil } from "./wait.mjs";
+import { setTimeout as sleep } from "node:timers/promises";
 
 export const lit = (text) => JSON.stringify(text);
 
@@ -17,6 +18,8 @@ export const tabButton = (app, label) => byXPath(app, `//button[@role='tab' and 
 export const clickTab = async (app, label) => app.click(await tabButton(app, label));
 export const textOf = (app, css) =>
   app.execute(`const e = document.querySelector(${lit(css)}); return e ? e.textContent : null`);
+export const texts = (app, css) =>
+  app.execute(`return [...document.querySelectorAll(${lit(css)})].map((e) => e.textContent)`);
 export const selectedTab = (app) => textOf(app, "[role=tab][aria-selected=true]");
 export const pageText = (app) => app.execute("return document.body.innerText");
 export const editorText = (app) => app.execute("return document.querySelector('textarea').value");
@@ -45,21 +48,9 @@ export const escape = "\uE00C";
 export const frames = (app) =>
   app.executeAsync("const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));");
 
-// ---- The store behind the window ----
-export const dbFile = (home) => path.join(home.data, "com.quorvel.app", "quorvel.sqlite3");
-// Waits out a write the application is committing at that moment instead of failing with "locked".
-export const sql = (home, query) =>
-  execFileSync("sqlite3", ["-cmd", ".timeout 5000", dbFile(home), query], { encoding: "utf8" }).replace(/\n$/, "");
-export const setting = (home, key) => sql(home, `SELECT value FROM settings WHERE key = ${sqlText(key)}`);
-export const sqlText = (text) => `'${String(text).replaceAll("'", "''")}'`;
-
-// Skips the welcome overlay and opens Diroda Duzaru at the next load, then reloads the page.
-export async function startInStudio(app) {
-  await app.invoke("set_setting", { key: "onboarding_seen", value: "1" });
-  await app.invoke("set_setting", { key: "start_workspace", value: "studio" });
-  await reload(app);
-  await app.waitFor(() => app.execute("return !!document.querySelector('textarea')"), "the studio");
-}
+// Resolves once the shell has answered a call the page sent after everything it sent before: what the
+// page asked of the shell until now (a link to open, a navigation to decide) has been dealt with.
+export const shellRoundTrip = (app) => app.invoke("plugin:app|version", {});
 
 // Reloads the page and waits until the new document has loaded.
 export async function reload(app) {
@@ -70,42 +61,90 @@ export async function reload(app) {
   );
 }
 
+// ---- Statuses that clear themselves ----
+let records = 0;
+
+// Starts keeping every text the element at `css` shows from now on, in order, so a status that clears
+// itself (or is replaced) before a wait looks is still seen. Install it before the action.
+export async function recordStatuses(app, css) {
+  const key = `r${++records}`;
+  await app.execute(
+    `const [css, key] = arguments;
+     const seen = ((window.__statusRecords ??= {})[key] = []);
+     const read = () => document.querySelector(css)?.textContent ?? null;
+     let last = read();
+     new MutationObserver(() => {
+       const now = read();
+       if (now === last) return;
+       last = now;
+       if (now) seen.push(now);
+     }).observe(document.body, { subtree: true, childList: true, characterData: true });`,
+    css,
+    key,
+  );
+  const seen = () => app.execute("return window.__statusRecords[arguments[0]]", key);
+  return {
+    seen,
+    /** Waits until `text` has been shown since the recorder was installed; resolves to every text seen. */
+    async waitFor(text, timeoutMs) {
+      let all = [];
+      await app.waitFor(async () => (all = await seen()).includes(text), `the status ${lit(text)}`, timeoutMs);
+      return all;
+    },
+  };
+}
+
 // ---- The shell's question box (confirm) ----
 // The shell asks confirm()'s question in a GTK box of its own, which WebDriver can read (its alert text) but
 // not answer; the answer is given with the keyboard on that box, as a user would.
-export const xdotool = (...args) =>
-  execFileSync("xdotool", args, { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] }).trim();
-/** The X windows on screen now, by id. */
-export const visibleWindows = () => {
-  try {
-    return xdotool("search", "--onlyvisible", "--name", "").split("\n").filter(Boolean);
-  } catch {
-    return [];
-  }
-};
 export const noQuestion = (app) =>
   app.alertText().then(
     () => false,
     (e) => e.code === "no such alert",
   );
 
-// Runs `ask`, which makes the page ask a question, answers it with Yes or No and resolves to its text.
-export async function answerQuestion(app, ask, yes, timeoutMs = 15000) {
+const answerKeys = new Map([
+  [true, "alt+y"],
+  [false, "alt+n"],
+  ["Escape", "Escape"],
+]);
+
+// Runs `ask`, which makes the page ask a question, and answers it: true (Yes), false (No) or "Escape"
+// (closes the box unanswered). `whileOpen` runs once the box is up and focused, before the answer.
+// Resolves to the question's text.
+export async function answerQuestion(app, ask, answer, { timeoutMs = 15000, whileOpen } = {}) {
+  const key = answerKeys.get(answer);
+  if (!key) throw new Error(`no answer key for ${lit(answer)}`);
   const before = new Set(visibleWindows());
   await ask();
-  let box;
-  await app.waitFor(
-    () => (box = visibleWindows().find((w) => !before.has(w))) !== undefined,
-    "the question",
-    timeoutMs,
-  );
+  const box = await newWindow(before, "the question", { timeoutMs });
   const text = await app.alertText();
-  // Without a window manager the box is focused by hand.
-  await app.waitFor(() => {
-    xdotool("windowfocus", box);
-    return xdotool("getwindowfocus") === box;
-  }, "the question's focus");
-  xdotool("key", yes ? "alt+y" : "alt+n");
+  await focusWindow(box, "the question");
+  await whileOpen?.();
+  xdotool("key", key);
   await app.waitFor(() => noQuestion(app), "the answer");
   return text;
+}
+
+// ---- The shell's file dialogs ----
+// GTK gives no outside sign of the location field opening or of its completion settling: these two
+// pauses pace the keys; the caller checks the outcome (the file and its bytes) afterwards.
+const locationFieldOpensMs = 300;
+const completionSettlesMs = 800;
+
+// Runs `open`, which brings up a GTK file dialog, and answers it with the path `answer` typed into the
+// dialog's location field. A "/" opens that field (or lands in it when GTK remembered it open, or in a save
+// dialog's name field); selecting all and typing the whole path then replaces whatever it held.
+export async function answerFileDialog(app, open, answer) {
+  const before = new Set(visibleWindows());
+  await open();
+  const dialog = await newWindow(before, "the file dialog", { accept: (w) => xdotool("getwindowname", w) !== "" });
+  await focusWindow(dialog, "the file dialog");
+  xdotool("key", "slash");
+  await sleep(locationFieldOpensMs);
+  xdotool("key", "ctrl+a");
+  xdotool("type", "--delay", "15", answer);
+  await sleep(completionSettlesMs);
+  xdotool("key", "Return");
+  await waitUntil(() => !visibleWindows().includes(dialog), "the file dialog to close");
 }

@@ -8,11 +8,11 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { passGate, sharedStandin } from "./account.mjs";
+import { frames } from "./page.mjs";
+import { binary, screenshotDir } from "./paths.mjs";
+import { waitUntil } from "./wait.mjs";
 
-export const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../../..");
-export const buildDir = path.resolve(root, process.env.KORVANTA_BUILD_DIR ?? "build");
-export const binary = path.join(buildDir, "korvanta");
-export const screenshotDir = path.join(buildDir, "e2e");
+export { binary, buildDir, root, screenshotDir } from "./paths.mjs";
 
 const W3C_ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
 
@@ -114,15 +114,8 @@ export class App {
     this.log = log;
   }
 
-  async #waitReady() {
-    for (let i = 0; i < 100; i++) {
-      try {
-        const r = await fetch(`${this.base}/status`);
-        if (r.ok) return;
-      } catch {}
-      await sleep(100);
-    }
-    throw new Error("WebKitWebDriver did not start");
+  #waitReady() {
+    return waitUntil(async () => (await fetch(`${this.base}/status`)).ok, "WebKitWebDriver to start", 10000);
   }
 
   async #send(method, route, body) {
@@ -211,18 +204,8 @@ export class App {
     writeFileSync(path.join(screenshotDir, `${name}.png`), Buffer.from(png, "base64"));
   }
 
-  async waitFor(check, what, timeoutMs = 15000) {
-    const end = Date.now() + timeoutMs;
-    let last;
-    while (Date.now() < end) {
-      try {
-        if (await check()) return;
-      } catch (e) {
-        last = e;
-      }
-      await sleep(100);
-    }
-    throw new Error(`timed out waiting for ${what}${last ? ` (${last.message})` : ""}`);
+  waitFor(check, what, timeoutMs) {
+    return waitUntil(check, what, timeoutMs);
   }
 
   async quit() {
@@ -284,10 +267,15 @@ export async function withApp(name, body, { prepare } = {}) {
     await body(app, home);
   } finally {
     // Two frames, so the picture shows what the scenario's last step drew.
-    await app
-      .executeAsync("const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));")
-      .catch(() => {});
+    await frames(app).catch(() => {});
     await app.screenshot(name).catch(() => {});
     await app.quit();
   }
+}
+
+// Signs the home's account in once and closes the window, so the next start finds the stored session and
+// the gate admits it the way it admits a returning user (a benchmark then times that start).
+export async function signInOnce(home) {
+  const app = await App.launch({ home });
+  await app.quit();
 }
