@@ -11,10 +11,10 @@ namespace {
 
 using nlohmann::json;
 
-Error argument_error(const CallArguments& call, std::string_view key, std::string_view reason) {
+Status argument_error(const CallArguments& call, std::string_view key, std::string_view reason) {
   std::string text = "invalid args `";
   text.append(key).append("` for command `").append(call.command).append("`: ").append(reason);
-  return Error{std::move(text)};
+  return Status::invalid_argument(std::move(text));
 }
 
 constexpr std::uint8_t kLoneSurrogateSubtype = 0xD8;
@@ -43,29 +43,29 @@ Result<const json*> look_up(const CallArguments& call, std::string_view key) {
   return static_cast<const json*>(nullptr);
 }
 
-Error missing_key(const CallArguments& call, std::string_view key) {
+Status missing_key(const CallArguments& call, std::string_view key) {
   std::string reason = "command ";
   reason.append(call.command).append(" missing required key ").append(key);
   return argument_error(call, key, reason);
 }
 
-// Tests `value` against one field and stores it; the reason text on refusal.
-std::optional<std::string> read_field(const json& value, std::string& field) {
-  if (!value.is_string()) return invalid_type(value, "a string");
+// Tests `value` against one field and stores it; a refusal carries the bare reason.
+Status read_field(const json& value, std::string& field) {
+  if (!value.is_string()) return Status::invalid_argument(invalid_type(value, "a string"));
   field = value.get_ref<const std::string&>();
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> read_field(const json& value, bool& field) {
-  if (!value.is_boolean()) return invalid_type(value, "a boolean");
+Status read_field(const json& value, bool& field) {
+  if (!value.is_boolean()) return Status::invalid_argument(invalid_type(value, "a boolean"));
   field = value.get<bool>();
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> read_field(const json& value, std::optional<std::string>& field) {
+Status read_field(const json& value, std::optional<std::string>& field) {
   if (value.is_null()) {
     field.reset();
-    return std::nullopt;
+    return {};
   }
   return read_field(value, field.emplace());
 }
@@ -156,7 +156,7 @@ Result<Record> read_record(const json& value) {
   const std::string name(Fields<Record>::kName);
   const std::size_t count = field_count<Record>();
   Record record{};
-  std::optional<std::string> reason;
+  Status reason;
   if (value.is_object()) {
     // The parsed object's entries come in ascending byte order of their keys.
     std::bitset<16> met;
@@ -168,35 +168,36 @@ Result<Record> read_record(const json& value) {
         met.set(index);
         return false;
       });
-      if (reason) return Error{std::move(*reason)};
+      if (!reason.ok()) return reason;
     }
     std::size_t index = 0;
     for_each_field(record, [&](std::string_view field, auto& member) {
       if (met.test(index++) || kOptional<std::remove_cvref_t<decltype(member)>>) return true;
-      reason = "missing field `" + std::string(field) + "`";
+      reason = Status::invalid_argument("missing field `" + std::string(field) + "`");
       return false;
     });
-    if (reason) return Error{std::move(*reason)};
+    if (!reason.ok()) return reason;
     return record;
   }
   if (value.is_array()) {
     std::size_t index = 0;
     for_each_field(record, [&](std::string_view, auto& member) {
       if (value.size() == index) {
-        reason = "invalid length " + std::to_string(index) + ", expected struct " + name + " with " +
-                 std::to_string(count) + " elements";
+        reason = Status::invalid_argument("invalid length " + std::to_string(index) + ", expected struct " + name +
+                                          " with " + std::to_string(count) + " elements");
         return false;
       }
       reason = read_field(value[index++], member);
-      return !reason;
+      return reason.ok();
     });
-    if (reason) return Error{std::move(*reason)};
+    if (!reason.ok()) return reason;
     if (value.size() > count) {
-      return Error{"invalid length " + std::to_string(value.size()) + ", expected fewer elements in array"};
+      return Status::invalid_argument("invalid length " + std::to_string(value.size()) +
+                                      ", expected fewer elements in array");
     }
     return record;
   }
-  return Error{invalid_type(value, "struct " + name)};
+  return Status::invalid_argument(invalid_type(value, "struct " + name));
 }
 
 namespace {
@@ -204,10 +205,10 @@ namespace {
 template <class Record>
 Result<Record> read_record_arg(const CallArguments& call, std::string_view key) {
   Result<const json*> found = look_up(call, key);
-  if (!found.ok()) return found.error();
+  if (!found.ok()) return std::move(found).status();
   if (found.value() == nullptr) return missing_key(call, key);
   Result<Record> record = read_record<Record>(*found.value());
-  if (!record.ok()) return argument_error(call, key, record.error().text);
+  if (!record.ok()) return argument_error(call, key, record.status().message());
   return record;
 }
 
@@ -236,7 +237,7 @@ Result<Template> read_template_arg(std::string_view command, std::string_view ke
 
 Result<std::string> read_text_arg(const CallArguments& call, std::string_view key) {
   Result<const json*> found = look_up(call, key);
-  if (!found.ok()) return found.error();
+  if (!found.ok()) return std::move(found).status();
   const json* value = found.value();
   if (value == nullptr) return missing_key(call, key);
   if (!value->is_string()) return argument_error(call, key, invalid_type(*value, "a string"));
@@ -245,7 +246,7 @@ Result<std::string> read_text_arg(const CallArguments& call, std::string_view ke
 
 Result<bool> read_flag_arg(const CallArguments& call, std::string_view key) {
   Result<const json*> found = look_up(call, key);
-  if (!found.ok()) return found.error();
+  if (!found.ok()) return std::move(found).status();
   const json* value = found.value();
   if (value == nullptr) return missing_key(call, key);
   if (!value->is_boolean()) return argument_error(call, key, invalid_type(*value, "a boolean"));
@@ -254,7 +255,7 @@ Result<bool> read_flag_arg(const CallArguments& call, std::string_view key) {
 
 Result<std::optional<std::string>> read_optional_text_arg(const CallArguments& call, std::string_view key) {
   Result<const json*> found = look_up(call, key);
-  if (!found.ok()) return found.error();
+  if (!found.ok()) return std::move(found).status();
   const json* value = found.value();
   if (value == nullptr || value->is_null()) return std::optional<std::string>{};
   if (!value->is_string()) return argument_error(call, key, invalid_type(*value, "a string"));

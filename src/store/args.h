@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "records.h"
-#include "result.h"
+#include "common/result.h"
 #include "store/store.h"
 
 namespace korvanta::store {

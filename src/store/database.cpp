@@ -68,27 +68,11 @@ static_assert(kOpenFlags == 0x8046);
 
 constexpr int kBusyTimeoutMs = 5000;
 
-struct OpenFailure {
-  std::string text;
-};
-
-// The library's result code, extended result code and message.
-std::string sqlite_cause(sqlite3* connection, std::string_view message) {
-  const int extended = sqlite3_extended_errcode(connection);
-  std::string cause =
-      "sqlite error " + std::to_string(extended & 0xFF) + " (extended " + std::to_string(extended) + "): ";
-  cause.append(message);
-  return cause;
-}
-
-std::string sqlite_cause(sqlite3* connection) {
-  return sqlite_cause(connection, sqlite3_errmsg(connection));
-}
-
-std::string failure(std::string_view message, std::string_view cause) {
+// "<message>: <cause>", the shape of every failure of the opening.
+Status failure(std::string_view message, std::string_view cause) {
   std::string text(message);
   text.append(": ").append(cause);
-  return text;
+  return Status::io_error(std::move(text));
 }
 
 bool valid_path_text(const std::string& bytes) {
@@ -106,26 +90,16 @@ bool has_column(sqlite3* connection, std::string_view table, std::string_view co
   return row.ok() && row.value();
 }
 
-// Empty when a change can be written to the file and its journal beside it, else why not.
-std::string write_check(sqlite3* connection) {
-  std::string cause;
+// Success when a change can be written to the file and its journal beside it, else why not (the cause
+// alone, without the opening's message).
+Status write_check(sqlite3* connection) {
   Status written = execute(connection, "BEGIN IMMEDIATE");
   if (written.ok()) written = execute(connection, "CREATE TABLE korvanta_write_check (x)");
-  if (!written.ok()) {
-    // SQLite words both "attempt to write a readonly database"; say which of the two it is.
-    const int extended = sqlite3_extended_errcode(connection);
-    if (extended == SQLITE_READONLY_DIRECTORY) {
-      cause = "its folder is read-only: ";
-    } else if (sqlite3_db_readonly(connection, "main") == 1) {
-      cause = "the file is read-only: ";
-    }
-    cause.append(sqlite_cause(connection, written.text()));
-  }
-  if (sqlite3_get_autocommit(connection) == 0) execute(connection, "ROLLBACK");
-  return cause;
+  if (!written.ok()) written = Status::io_error(write_refusal_cause(connection, written.message()));
+  if (sqlite3_get_autocommit(connection) == 0) (void)execute(connection, "ROLLBACK");
+  return written;
 }
 
-// Runs every step after the open. Empty on success, else the failure text.
 // Adds a column the file lacks. Two programs opening one new file at once can both find it missing; the
 // one that comes second is refused as a duplicate, and a second look then finds the column there.
 Status add_column(sqlite3* connection, std::string_view table, std::string_view column, std::string_view change) {
@@ -134,10 +108,11 @@ Status add_column(sqlite3* connection, std::string_view table, std::string_view 
   return added;
 }
 
-std::string migrate(sqlite3* connection) {
+// Runs every step after the open.
+Status migrate(sqlite3* connection) {
   // Each statement of the batch runs in its own automatic transaction; no enclosing one.
   if (sqlite3_exec(connection, std::string(kSchemaBatch).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-    return failure("failed to run schema migration", sqlite_cause(connection));
+    return failure("failed to run schema migration", error_cause(connection));
   }
   struct AddedColumn {
     std::string_view table, column, change, message;
@@ -151,7 +126,7 @@ std::string migrate(sqlite3* connection) {
   for (const auto& step : early) {
     if (has_column(connection, step.table, step.column)) continue;
     if (Status changed = add_column(connection, step.table, step.column, step.change); !changed.ok()) {
-      return failure(step.message, sqlite_cause(connection, changed.text()));
+      return failure(step.message, error_cause(connection, changed.message()));
     }
   }
   // updated_at: the opening that adds the column gives every existing row its creation time.
@@ -160,12 +135,12 @@ std::string migrate(sqlite3* connection) {
     std::string add = "ALTER TABLE ";
     add.append(table).append(" ADD COLUMN updated_at TEXT NOT NULL DEFAULT '';");
     if (Status added = add_column(connection, table, "updated_at", add); !added.ok()) {
-      return failure("failed to run updated_at migration", sqlite_cause(connection, added.text()));
+      return failure("failed to run updated_at migration", error_cause(connection, added.message()));
     }
     std::string backfill = "UPDATE ";
     backfill.append(table).append(" SET updated_at = created_at WHERE updated_at = '';");
     if (Status filled = execute(connection, backfill); !filled.ok()) {
-      return failure("failed to backfill updated_at", sqlite_cause(connection, filled.text()));
+      return failure("failed to backfill updated_at", error_cause(connection, filled.message()));
     }
   }
   for (std::string_view table : {"prompts", "projects", "templates"}) {
@@ -173,69 +148,69 @@ std::string migrate(sqlite3* connection) {
     std::string add = "ALTER TABLE ";
     add.append(table).append(" ADD COLUMN deleted INTEGER NOT NULL DEFAULT 0;");
     if (Status added = add_column(connection, table, "deleted", add); !added.ok()) {
-      return failure("failed to run deleted migration", sqlite_cause(connection, added.text()));
+      return failure("failed to run deleted migration", error_cause(connection, added.message()));
     }
   }
   if (Status indexed = execute(connection, kCompilesByPrompt); !indexed.ok()) {
-    return failure("failed to index compiles", sqlite_cause(connection, indexed.text()));
+    return failure("failed to index compiles", error_cause(connection, indexed.message()));
   }
-  return {};
+  return Status();
 }
 
 }  // namespace
 
-OpenResult try_open_database(const std::filesystem::path& db_file) {
+Result<std::unique_ptr<DbState>> try_open_database(const std::filesystem::path& db_file) {
   if (db_file.has_parent_path()) {
     std::error_code error;
     std::filesystem::create_directories(db_file.parent_path(), error);
-    if (error) return {nullptr, failure("failed to create app data dir", error.message())};
+    if (error) return failure("failed to create app data dir", error.message());
   }
 
   const std::string& path_text = db_file.native();
   if (!valid_path_text(path_text)) {
-    return {nullptr, failure("failed to open sqlite database", "the path is not valid Unicode text")};
+    return failure("failed to open sqlite database", "the path is not valid Unicode text");
   }
   sqlite3* connection = nullptr;
   if (sqlite3_open_v2(path_text.c_str(), &connection, kOpenFlags, nullptr) != SQLITE_OK) {
-    std::string cause = connection ? sqlite_cause(connection) : "out of memory";
+    std::string cause = error_cause(connection);
     sqlite3_close_v2(connection);
-    return {nullptr, failure("failed to open sqlite database", cause)};
+    return failure("failed to open sqlite database", cause);
   }
   sqlite3_extended_result_codes(connection, 1);  // a failure here is harmless: codes stay primary
   if (sqlite3_busy_timeout(connection, kBusyTimeoutMs) != SQLITE_OK) {
-    std::string cause = sqlite_cause(connection);
+    std::string cause = error_cause(connection);
     sqlite3_close_v2(connection);
-    return {nullptr, failure("failed to open sqlite database", cause)};
+    return failure("failed to open sqlite database", cause);
   }
   // Debian builds SQLite with foreign keys off; the store relies on compiles.prompt_id being enforced.
   if (Status enforced = execute(connection, "PRAGMA foreign_keys = ON"); !enforced.ok()) {
-    std::string cause = sqlite_cause(connection, enforced.text());
+    std::string cause = error_cause(connection, enforced.message());
     sqlite3_close_v2(connection);
-    return {nullptr, failure("failed to open sqlite database", cause)};
+    return failure("failed to open sqlite database", cause);
   }
 
-  if (std::string error = migrate(connection); !error.empty()) {
+  if (Status migrated = migrate(connection); !migrated.ok()) {
     sqlite3_close_v2(connection);
-    return {nullptr, std::move(error)};
+    return migrated;
   }
   // SQLite opens a file it may not write read-only without a word, and a folder that refuses the journal
   // shows only at the first change; either would make every later command fail. A change that is rolled
   // back at once finds both now, and leaves the file as it was.
-  if (std::string cause = write_check(connection); !cause.empty()) {
+  if (Status writable = write_check(connection); !writable.ok()) {
     sqlite3_close_v2(connection);
-    return {nullptr, failure("failed to open sqlite database", path_text + ": " + cause)};
+    return failure("failed to open sqlite database", path_text + ": " + writable.message());
   }
 
-  return {std::make_unique<DbState>(connection, std::make_unique<SystemClock>()), {}};
+  return std::make_unique<DbState>(connection, std::make_unique<SystemClock>());
 }
 
 std::unique_ptr<DbState> open_database(const std::filesystem::path& db_file) {
-  OpenResult opened = try_open_database(db_file);
-  if (!opened.db) {
-    std::cerr << opened.error << std::endl;
+  Result<std::unique_ptr<DbState>> opened = try_open_database(db_file);
+  if (!opened.ok()) {
+    std::cerr << opened.status().message() << std::endl;
     std::exit(101);
   }
-  return std::move(opened.db);
+  return std::move(opened).value();
 }
 
 Status add_column_for_testing(sqlite3* connection, std::string_view table, std::string_view column,

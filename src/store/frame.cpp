@@ -5,11 +5,11 @@
 namespace korvanta::store {
 namespace {
 
-Error state_error(std::string_view key, std::string_view command) {
+Status state_error(std::string_view key, std::string_view command) {
   std::string text = "state not managed for field `";
   text.append(key).append("` on command `").append(command);
   text.append("`. You must call `.manage()` before using this command");
-  return Error{std::move(text)};
+  return Status::internal(std::move(text));
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ void Frame::read_arguments() {
   values_.reserve(call_.args.size());
   auto keep = [this](auto result) {
     if (!result.ok()) {
-      status_ = std::move(result.error());
+      status_ = std::move(result).status();
       return false;
     }
     values_.emplace_back(std::move(result.value()));

@@ -15,7 +15,7 @@
 
 #include "args.h"
 #include "clock.h"
-#include "result.h"
+#include "common/result.h"
 #include "store/store.h"
 
 namespace korvanta::store {
@@ -83,7 +83,7 @@ class Frame {
   Status locked(Work&& work) {
     if (!status_.ok()) return std::move(status_);
     ConnectionLock lock(*db_);
-    if (lock.poisoned()) return Error{std::string(kPoisonedLock)};
+    if (lock.poisoned()) return Status::internal(std::string(kPoisonedLock));
     return work(lock);
   }
 
@@ -109,7 +109,7 @@ class Frame {
 // Turns a command's outcome into the call's answer: the error text, or the JSON that `write` appends.
 template <class Write>
 Answer reply(Status status, Write&& write) {
-  if (!status.ok()) return {false, status.take_text()};
+  if (!status.ok()) return {false, status.take_message()};
   Answer answer{true, {}};
   write(answer.text);
   return answer;

@@ -30,6 +30,29 @@ std::string error_to_text(sqlite3* connection) {
   return sqlite3_errmsg(connection);
 }
 
+std::string error_cause(sqlite3* connection, std::string_view message) {
+  const int extended = sqlite3_extended_errcode(connection);
+  std::string cause =
+      "sqlite error " + std::to_string(extended & 0xFF) + " (extended " + std::to_string(extended) + "): ";
+  cause.append(message);
+  return cause;
+}
+
+std::string error_cause(sqlite3* connection) {
+  if (connection == nullptr) return "out of memory";
+  return error_cause(connection, sqlite3_errmsg(connection));
+}
+
+std::string write_refusal_cause(sqlite3* connection, std::string_view message) {
+  std::string cause;
+  if (sqlite3_extended_errcode(connection) == SQLITE_READONLY_DIRECTORY) {
+    cause = "its folder is read-only: ";
+  } else if (sqlite3_db_readonly(connection, "main") == 1) {
+    cause = "the file is read-only: ";
+  }
+  return cause.append(error_cause(connection, message));
+}
+
 std::optional<std::string> utf8_fault(std::string_view bytes) {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t size = bytes.size();
@@ -89,7 +112,7 @@ Result<Statement> Statement::prepare(sqlite3* connection, std::string_view sql) 
   sqlite3_stmt* handle = nullptr;
   if (sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &handle, nullptr) != SQLITE_OK) {
     sqlite3_finalize(handle);
-    return Error{error_to_text(connection)};
+    return Status::io_error(error_to_text(connection));
   }
   return Statement(connection, handle);
 }
@@ -97,22 +120,23 @@ Result<Statement> Statement::prepare(sqlite3* connection, std::string_view sql) 
 Status Statement::bind(int index, std::string_view text) {
   // SQLite takes a length in an int; longer texts are refused with the library's own "too big" error.
   if (text.size() > static_cast<std::size_t>(INT32_MAX)) {
-    return Error{"string or blob too big"};
+    return Status::io_error("string or blob too big");
   }
   if (sqlite3_bind_text(handle_, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC) != SQLITE_OK) {
-    return Error{error_to_text(connection_)};
+    return Status::io_error(error_to_text(connection_));
   }
   return {};
 }
 
 Status Statement::bind(int index, bool flag) {
-  if (sqlite3_bind_int64(handle_, index, flag ? 1 : 0) != SQLITE_OK) return Error{error_to_text(connection_)};
+  if (sqlite3_bind_int64(handle_, index, flag ? 1 : 0) != SQLITE_OK)
+    return Status::io_error(error_to_text(connection_));
   return {};
 }
 
 Status Statement::bind(int index, const std::optional<std::string>& text) {
   if (text) return bind(index, std::string_view(*text));
-  if (sqlite3_bind_null(handle_, index) != SQLITE_OK) return Error{error_to_text(connection_)};
+  if (sqlite3_bind_null(handle_, index) != SQLITE_OK) return Status::io_error(error_to_text(connection_));
   return {};
 }
 
@@ -123,14 +147,14 @@ Result<bool> Statement::step() {
     case SQLITE_DONE:
       return false;
     default:
-      return Error{error_to_text(connection_)};
+      return Status::io_error(error_to_text(connection_));
   }
 }
 
 Status Statement::run() {
   for (;;) {
     Result<bool> row = step();
-    if (!row.ok()) return row.error();
+    if (!row.ok()) return std::move(row).status();
     if (!row.value()) return {};
   }
 }
@@ -140,8 +164,8 @@ bool RowReader::expect_class(int column, int storage_class) {
   const int found = sqlite3_column_type(statement_, column);
   if (found == storage_class) return true;
   const char* name = sqlite3_column_name(statement_, column);
-  status_ = Error{std::string("Invalid column type ") + storage_class_name(found) +
-                  " at index: " + std::to_string(column) + ", name: " + (name ? name : "")};
+  status_ = Status::corruption(std::string("Invalid column type ") + storage_class_name(found) +
+                               " at index: " + std::to_string(column) + ", name: " + (name ? name : ""));
   return false;
 }
 
@@ -185,7 +209,7 @@ void RowReader::text(int column, std::string_view& out) {
   const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement_, column));
   std::string_view value(bytes ? bytes : "", size);
   if (auto fault = utf8_fault(value)) {
-    status_ = Error{"Conversion error from type Text at index: " + std::to_string(column) + ", " + *fault};
+    status_ = Status::corruption("Conversion error from type Text at index: " + std::to_string(column) + ", " + *fault);
     return;
   }
   out = texts_.keep(value);
@@ -212,7 +236,7 @@ void RowReader::integer(int column, std::int64_t& out) {
 
 Status execute(sqlite3* connection, std::string_view sql) {
   Result<Statement> statement = Statement::prepare(connection, sql);
-  if (!statement.ok()) return statement.error();
+  if (!statement.ok()) return std::move(statement).status();
   return statement.value().run();
 }
 

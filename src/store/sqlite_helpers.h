@@ -12,12 +12,22 @@
 #include <string_view>
 #include <vector>
 
-#include "result.h"
+#include "common/result.h"
 
 namespace korvanta::store {
 
 // The database library's message for the connection's last failure.
 std::string error_to_text(sqlite3* connection);
+
+// The library's result code, extended result code and `message`, as the opening's failures name their
+// cause: "sqlite error 14 (extended 14): unable to open database file".
+std::string error_cause(sqlite3* connection, std::string_view message);
+// The same with the connection's last message; "out of memory" for a connection SQLite could not make.
+std::string error_cause(sqlite3* connection);
+
+// The cause of a change that could not be written: error_cause, led by which of the two read-only cases
+// it is (SQLite words both "attempt to write a readonly database").
+std::string write_refusal_cause(sqlite3* connection, std::string_view message);
 
 // Why `bytes` is not valid UTF-8, worded as a UTF-8 decoder reports it; nullopt when it is valid.
 std::optional<std::string> utf8_fault(std::string_view bytes);
@@ -108,7 +118,7 @@ Status in_transaction(sqlite3* connection, Steps&& steps) {
   struct RollbackUnlessDone {
     sqlite3* connection;
     ~RollbackUnlessDone() {
-      if (sqlite3_get_autocommit(connection) == 0) execute(connection, "ROLLBACK");
+      if (sqlite3_get_autocommit(connection) == 0) (void)execute(connection, "ROLLBACK");
     }
   } guard{connection};
   Status status = steps();

@@ -9,7 +9,7 @@ void set_clock_for_testing(DbState& state, std::unique_ptr<ClockSource> clock) {
 
 Status run_locked_for_testing(DbState& state, const std::function<Status(sqlite3*)>& work) {
   ConnectionLock lock(state);
-  if (lock.poisoned()) return Error{std::string(kPoisonedLock)};
+  if (lock.poisoned()) return Status::internal(std::string(kPoisonedLock));
   return work(lock.connection());
 }
 

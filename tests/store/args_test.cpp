@@ -38,7 +38,7 @@ class PromptRefusals : public ::testing::TestWithParam<RefusedPrompt> {};
 TEST_P(PromptRefusals, GiveTheFirstReasonInReadingOrder) {
   Result<Prompt> read = read_record<Prompt>(GetParam().value);
   ASSERT_FALSE(read.ok());
-  EXPECT_EQ(read.error().text, GetParam().reason);
+  EXPECT_EQ(read.status().message(), GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,7 +112,7 @@ TEST(PromptReading, ProjectMissingOrNullIsNoneAndUnknownKeysArePassedOver) {
   for (const json& value : {without(good_prompt(), "project_id"), with(good_prompt(), "project_id", nullptr),
                             with(without(good_prompt(), "project_id"), "projectId", "j")}) {
     Result<Prompt> read = read_record<Prompt>(with(value, "extra", json{{"deep", json::array({1, nullptr})}}));
-    ASSERT_TRUE(read.ok()) << read.error().text;
+    ASSERT_TRUE(read.ok()) << read.status().message();
     EXPECT_FALSE(read.value().project_id.has_value());
   }
   Result<Prompt> empty_texts = read_record<Prompt>(with(with(good_prompt(), "id", ""), "project_id", ""));
@@ -121,7 +121,7 @@ TEST(PromptReading, ProjectMissingOrNullIsNoneAndUnknownKeysArePassedOver) {
 }
 
 TEST(OtherRecords, ReadWithTheirOwnShapes) {
-  auto reason = [](auto read) { return read.ok() ? std::string() : read.error().text; };
+  auto reason = [](auto read) { return read.ok() ? std::string() : read.status().message(); };
   const json compile{{"id", "c"}, {"prompt_id", "p"}, {"mode", "m"}, {"compiled_json", "{}"}, {"created_at", "t"}};
   EXPECT_EQ(reason(read_record<Compile>(compile)), "");
   EXPECT_EQ(reason(read_record<Compile>(json::object())), "missing field `id`");

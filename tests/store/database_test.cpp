@@ -30,9 +30,9 @@ std::string columns(SideConnection& side, const std::string& table) {
 }
 
 std::unique_ptr<DbState> open_or_fail(const std::filesystem::path& file) {
-  OpenResult opened = try_open_database(file);
-  EXPECT_TRUE(opened.db) << opened.error;
-  return std::move(opened.db);
+  Result<std::unique_ptr<DbState>> opened = try_open_database(file);
+  EXPECT_TRUE(opened.ok()) << opened.status().message();
+  return opened.ok() ? std::move(opened).value() : nullptr;
 }
 
 TEST(OpenDatabase, FreshFileInMissingFoldersHasEveryTableWithColumnsInOrder) {
@@ -186,7 +186,7 @@ TEST(OpenDatabase, AColumnAnotherProgramAddedFirstCountsAsAdded) {
   for (const auto& c : cases) {
     Status added = run_locked_for_testing(
         *db, [&](sqlite3* connection) { return add_column_for_testing(connection, "prompts", c.column, c.change); });
-    EXPECT_EQ(added.ok(), c.ok) << c.what << ": " << added.text();
+    EXPECT_EQ(added.ok(), c.ok) << c.what << ": " << added.message();
   }
 }
 
@@ -209,7 +209,7 @@ TEST(OpenDatabase, ForeignKeysAreEnforced) {
   }
   Status removed = run_locked_for_testing(
       *db, [](sqlite3* connection) { return execute(connection, "DELETE FROM prompts WHERE id = 'p'"); });
-  EXPECT_EQ(removed.text(), "FOREIGN KEY constraint failed");
+  EXPECT_EQ(removed.message(), "FOREIGN KEY constraint failed");
 }
 
 // Fatal paths: each arranges a file (or a path) on which one step fails.
@@ -313,9 +313,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OpenDatabase, NonExitingVariantReportsMessageAndCause) {
   TempDir dir;
   std::ofstream(dir.path() / "blocker") << "x";
-  OpenResult opened = try_open_database(dir.path() / "blocker" / "sub" / "quorvel.sqlite3");
-  EXPECT_FALSE(opened.db);
-  EXPECT_EQ(opened.error.rfind("failed to create app data dir: ", 0), 0u) << opened.error;
+  Result<std::unique_ptr<DbState>> opened = try_open_database(dir.path() / "blocker" / "sub" / "quorvel.sqlite3");
+  EXPECT_FALSE(opened.ok());
+  EXPECT_EQ(opened.status().message().rfind("failed to create app data dir: ", 0), 0u) << opened.status().message();
 }
 
 }  // namespace

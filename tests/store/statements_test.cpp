@@ -36,10 +36,11 @@ class Statements : public StoreTest, public ::testing::WithParamInterface<Statem
         "VALUES ('p', 't', 'r', 'c', 'u', 'j');"
         "INSERT INTO compiles (id, prompt_id, compiled_json, created_at) VALUES ('c', 'p', '{}', 'c');"
         "INSERT INTO projects (id, name, created_at, updated_at) VALUES ('j', 'n', 'c', 'u');");
-    run_locked_for_testing(*db_, [this](sqlite3* connection) -> Status {
+    Status traced = run_locked_for_testing(*db_, [this](sqlite3* connection) -> Status {
       sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, record_statement, &seen_);
       return {};
     });
+    EXPECT_TRUE(traced.ok()) << traced.message();
   }
   std::vector<std::string> seen_;
 };

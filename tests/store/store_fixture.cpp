@@ -64,10 +64,10 @@ std::string SideConnection::value(const std::string& sql) {
 StoreTest::StoreTest()
     : path_{dir_.path() / "data" / "quorvel.sqlite3"},
       db_([this] {
-        OpenResult opened = try_open_database(path_.path);
-        if (!opened.db) throw std::runtime_error(opened.error);
-        set_clock_for_testing(*opened.db, std::make_unique<TickingClock>());
-        return std::move(opened.db);
+        Result<std::unique_ptr<DbState>> opened = try_open_database(path_.path);
+        if (!opened.ok()) throw std::runtime_error(opened.status().message());
+        set_clock_for_testing(**opened, std::make_unique<TickingClock>());
+        return std::move(opened).value();
       }()),
       states_{db_.get(), &path_},
       side_(path_.path) {}

@@ -18,7 +18,7 @@ namespace korvanta::store::commands {
 template <class... Values>
 Status run_statement(sqlite3* connection, std::string_view sql, const Values&... values) {
   Result<Statement> statement = Statement::prepare(connection, sql);
-  if (!statement.ok()) return statement.error();
+  if (!statement.ok()) return std::move(statement).status();
   Status status;
   int index = 0;
   ((status.ok() ? (void)(status = statement.value().bind(++index, values)) : void()), ...);
@@ -40,14 +40,14 @@ template <class Record, class... Values>
 Status read_rows(sqlite3* connection, std::string_view sql, void (*read)(RowReader&, Record&), Rows<Record>& rows,
                  const Values&... values) {
   Result<Statement> statement = Statement::prepare(connection, sql);
-  if (!statement.ok()) return statement.error();
+  if (!statement.ok()) return std::move(statement).status();
   Status status;
   int index = 0;
   ((status.ok() ? (void)(status = statement.value().bind(++index, values)) : void()), ...);
   if (!status.ok()) return status;
   for (;;) {
     Result<bool> row = statement.value().step();
-    if (!row.ok()) status = row.error();
+    if (!row.ok()) status = row.status();
     if (!row.ok() || !row.value()) break;
     RowReader reader(statement.value(), rows.texts);
     read(reader, rows.records.emplace_back());

@@ -16,6 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/result.h"
+
 struct sqlite3;
 
 namespace korvanta::store {
@@ -53,13 +55,9 @@ struct DbPath {
 // process with exit code 101. Call once per process, before any command is dispatched.
 std::unique_ptr<DbState> open_database(const std::filesystem::path& db_file);
 
-// The same opening without ending the process: on failure `db` is null and `error` holds
-// "<message>: <cause>". Nothing of a failed opening is undone (directory, file, added columns stay).
-struct OpenResult {
-  std::unique_ptr<DbState> db;
-  std::string error;
-};
-OpenResult try_open_database(const std::filesystem::path& db_file);
+// The same opening without ending the process: on failure the status's text is "<message>: <cause>".
+// Nothing of a failed opening is undone (directory, file, added columns stay).
+Result<std::unique_ptr<DbState>> try_open_database(const std::filesystem::path& db_file);
 
 // A call's body: a parsed JSON value (normally an object of arguments) or raw bytes.
 using Payload = std::variant<nlohmann::json, std::vector<std::uint8_t>>;
