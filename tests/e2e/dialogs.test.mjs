@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { button, byXPath, clickButton, clickTab, ctrl, escape, keys, lit, textOf } from "./lib/page.mjs";
+import { button, byXPath, clickButton, clickTab, ctrl, escape, keys, lit, shift, textOf } from "./lib/page.mjs";
 import { sql } from "./lib/store.mjs";
 import { openStudio } from "./lib/studio.mjs";
 import { loadEngine } from "./lib/engine.mjs";
@@ -216,6 +216,20 @@ test("compare the three modes, keep MASTER's result, then read the prompt's hist
       "the palette to close",
     );
     assert.equal(await textOf(app, "[role=dialog] h2"), "Version History");
+
+    // Tab and Shift+Tab, from wherever the palette left the focus, go round the dialog's own controls and
+    // never reach the rail or the sidebar behind the backdrop.
+    const tab = "\uE004";
+    const reached = new Set();
+    for (const chord of [[tab], [tab], [tab], [tab], [tab], [shift, tab], [shift, tab], [shift, tab], [shift, tab]]) {
+      await keys(app, ...chord);
+      const where = await app.execute(`const e = document.activeElement;
+        const label = e.closest("label");
+        return document.querySelector("[role=dialog]").contains(e) ? (label ? label.firstChild.textContent : e.textContent) : null`);
+      assert.notEqual(where, null, `${chord.length > 1 ? "Shift+Tab" : "Tab"} left the dialog`);
+      reached.add(where);
+    }
+    assert.deepEqual([...reached].sort(), ["Close", "From", "To"]);
 
     // Escape closes the dialog and the focus goes back to "History".
     await keys(app, escape);

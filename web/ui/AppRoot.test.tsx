@@ -654,6 +654,72 @@ describe("keyboard and overlays", () => {
     expect(store.settings.get("onboarding_seen")).toBe("1");
   });
 
+  // Each modal dialog, opened as a user opens it.
+  const openDialog: Record<string, () => Promise<void>> = {
+    "Batch Compile": async () => void fireEvent.click(button("Batch Compile…")),
+    "Version History": async () => {
+      fireEvent.click(screen.getAllByText("Plan")[0]);
+      await flush();
+      fireEvent.click(historyButton());
+    },
+    "Compare Modes": async () => {
+      type("a plan");
+      fireEvent.click(tab("Compare"));
+      fireEvent.click(button("Run Comparison"));
+    },
+    Import: async () => {
+      fireEvent.keyDown(window, { key: "k", ctrlKey: true });
+      fireEvent.change(screen.getByLabelText("Command"), { target: { value: "import" } });
+      fireEvent.keyDown(window, { key: "Enter" });
+    },
+  };
+
+  it.each(Object.keys(openDialog))(
+    "%s keeps Tab inside it and closes on Escape wherever the focus is",
+    async (name) => {
+      seedPrompt("Plan", "a plan");
+      await mount();
+      await openDialog[name]();
+      await flush();
+      const dialog = screen.getByRole("dialog", { name });
+      // The rail behind the backdrop: Tab and Shift+Tab from there land in the dialog, and never leave it.
+      const behind = screen.getByRole("button", { name: "Diroda Duzaru" });
+      for (const shiftKey of [false, true]) {
+        behind.focus();
+        for (let i = 0; i < 12; i++) {
+          fireEvent.keyDown(document.activeElement ?? document.body, { key: "Tab", shiftKey });
+          expect(dialog.contains(document.activeElement)).toBe(true);
+        }
+      }
+      behind.focus();
+      fireEvent.keyDown(behind, { key: "Escape" });
+      await flush();
+      expect(screen.queryByRole("dialog", { name })).toBeNull();
+    },
+  );
+
+  it("the palette over a dialog keeps its own Escape, and the dialog its focus rules after it", async () => {
+    await mount();
+    fireEvent.click(button("Batch Compile…"));
+    fireEvent.keyDown(window, { key: "k", ctrlKey: true });
+    const query = screen.getByLabelText("Command");
+    expect(document.activeElement).toBe(query);
+    fireEvent.keyDown(query, { key: "Escape" });
+    expect(screen.queryByRole("dialog", { name: "Command palette" })).toBeNull();
+    const dialog = screen.getByRole("dialog", { name: "Batch Compile" });
+    fireEvent.keyDown(document.activeElement ?? document.body, { key: "Tab" });
+    expect(dialog.contains(document.activeElement)).toBe(true);
+    // The settings opened from the palette above it: Escape there (the settings have none) leaves the
+    // dialog below alone.
+    fireEvent.keyDown(window, { key: "k", ctrlKey: true });
+    fireEvent.change(screen.getByLabelText("Command"), { target: { value: "settings" } });
+    fireEvent.keyDown(window, { key: "Enter" });
+    await flush();
+    const settings = screen.getByRole("dialog", { name: "Settings" });
+    fireEvent.keyDown(document.activeElement ?? settings, { key: "Escape" });
+    expect(screen.getByRole("dialog", { name: "Batch Compile" })).toBe(dialog);
+  });
+
   it("the palette's Compile switches to Diroda Duzaru and compiles", async () => {
     store.settings.set("start_workspace", "home");
     await mount();

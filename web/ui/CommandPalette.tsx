@@ -1,6 +1,7 @@
 import { useEffect, useMemo, useRef, useState } from "react";
 import type { BackendClient } from "../bridge/backendClient";
 import type { Project, Prompt, Template } from "../bridge/records";
+import { useOverlayLayer } from "./dialogs/modalLayer";
 import { lowered } from "./lists";
 import type { WorkspaceId } from "./workspaces";
 
@@ -112,7 +113,8 @@ export function CommandPalette({ client, prompts, actions, onClose }: CommandPal
     item.run();
   };
 
-  // While open the palette owns these keys for the whole window.
+  // While open the palette owns these keys for the whole window, above any dialog it was opened over.
+  useOverlayLayer();
   const state = useRef({ items, selected });
   state.current = { items, selected };
   useEffect(() => {

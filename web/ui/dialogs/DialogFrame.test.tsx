@@ -3,6 +3,7 @@ import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { useState } from "react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { DialogFrame } from "./DialogFrame";
+import { useOverlayLayer } from "./modalLayer";
 
 let closes: number;
 let pageKeys: string[];
@@ -19,7 +20,16 @@ afterEach(() => {
   cleanup();
 });
 
-/** A page with an opener button, the dialog while open, and an overlay input standing in for the palette. */
+/** An overlay opened above the dialog, standing in for the command palette. */
+function Overlay() {
+  useOverlayLayer();
+  return <input aria-label="Palette" />;
+}
+
+/**
+ * A page with an opener button and a rail button behind the dialog, the dialog while open, and an overlay
+ * above it.
+ */
 function Page({ closeDisabled = false, overlay = false }: { closeDisabled?: boolean; overlay?: boolean }) {
   const [open, setOpen] = useState(false);
   return (
@@ -27,6 +37,7 @@ function Page({ closeDisabled = false, overlay = false }: { closeDisabled?: bool
       <button type="button" onClick={() => setOpen(true)}>
         Open
       </button>
+      <button type="button">Behind</button>
       {open && (
         <DialogFrame
           title="Sample"
@@ -39,9 +50,13 @@ function Page({ closeDisabled = false, overlay = false }: { closeDisabled?: bool
         >
           <p>Inside</p>
           <input aria-label="Field" />
+          <button type="button" disabled>
+            Disabled
+          </button>
+          <select aria-label="Choice" />
         </DialogFrame>
       )}
-      {overlay && <input aria-label="Palette" />}
+      {open && overlay && <Overlay />}
     </>
   );
 }
@@ -93,8 +108,10 @@ describe("DialogFrame", () => {
     ["the dialog", () => screen.getByRole("dialog")],
     ["a field in it", () => screen.getByLabelText("Field")],
     ["nothing", () => document.body],
+    ["a button behind its backdrop", () => screen.getByText("Behind")],
   ])("closes on Escape pressed in %s, and the page below never sees the key", (_where, target) => {
     openDialog();
+    target().focus();
     fireEvent.keyDown(target(), { key: "Escape" });
     expect(closes).toBe(1);
     expect(pageKeys).toEqual([]);
@@ -112,10 +129,42 @@ describe("DialogFrame", () => {
     expect(pageKeys).toEqual(["k"]);
   });
 
-  it("leaves Escape to an overlay opened above it", () => {
+  it("leaves Escape and Tab to an overlay opened above it", () => {
     openDialog({ overlay: true });
-    fireEvent.keyDown(screen.getByLabelText("Palette"), { key: "Escape" });
+    const palette = screen.getByLabelText("Palette");
+    palette.focus();
+    fireEvent.keyDown(palette, { key: "Escape" });
     expect(closes).toBe(0);
     expect(pageKeys).toEqual(["Escape"]);
+    fireEvent.keyDown(palette, { key: "Tab" });
+    expect(document.activeElement).toBe(palette);
+  });
+
+  // Tab and Shift+Tab go round the dialog's enabled controls (Close, the field, the choice) and never
+  // reach the page behind the backdrop, wherever the focus starts.
+  it.each([
+    ["the dialog", false, () => screen.getByRole("dialog"), ["Close", "Field", "Choice", "Close"]],
+    ["the dialog", true, () => screen.getByRole("dialog"), ["Choice", "Field", "Close", "Choice"]],
+    ["its last control", false, () => screen.getByLabelText("Choice"), ["Close", "Field"]],
+    ["a button behind it", false, () => screen.getByText("Behind"), ["Close", "Field"]],
+    ["a button behind it", true, () => screen.getByText("Behind"), ["Choice", "Field"]],
+    ["nothing", false, () => document.body, ["Close"]],
+  ])("from %s, Tab (with Shift: %s) keeps the focus inside", (_from, shiftKey, start, expected) => {
+    openDialog();
+    start().focus();
+    const reached: string[] = [];
+    for (const _ of expected) {
+      fireEvent.keyDown(document.activeElement ?? document.body, { key: "Tab", shiftKey });
+      const e = document.activeElement as HTMLElement;
+      reached.push(e.getAttribute("aria-label") ?? e.textContent ?? "");
+    }
+    expect(reached).toEqual(expected);
+  });
+
+  it("takes Shift+Tab as WebKitGTK reports it (key Unidentified, code Tab)", () => {
+    openDialog();
+    screen.getByText("Behind").focus();
+    fireEvent.keyDown(document.activeElement!, { key: "Unidentified", code: "Tab", shiftKey: true });
+    expect(document.activeElement).toBe(screen.getByLabelText("Choice"));
   });
 });

@@ -2,6 +2,7 @@
 
 import { useEffect, useRef, useState } from "react";
 import type { PlatformServices } from "../../bridge/platform";
+import { useModalLayer } from "../dialogs/modalLayer";
 import { importFilter, readImportedFile } from "./importedFile";
 // Its styles stand with the output panels' (the export bar's too).
 import "../output/panels.css";
@@ -23,6 +24,8 @@ function failureText(e: unknown): string {
 export function ImportDialog({ platform, onRawImport, onCompiledImport, onClose }: ImportDialogProps) {
   const [error, setError] = useState<string | null>(null);
   const [busy, setBusy] = useState(false);
+  const panel = useRef<HTMLDivElement>(null);
+  useModalLayer(panel, { onEscape: onClose });
   const live = useRef(true);
   useEffect(() => {
     live.current = true;
@@ -61,7 +64,7 @@ export function ImportDialog({ platform, onRawImport, onCompiledImport, onClose 
         if (e.target === e.currentTarget) onClose();
       }}
     >
-      <div className="qx-import" role="dialog" aria-modal="true" aria-label="Import">
+      <div ref={panel} className="qx-import" role="dialog" aria-modal="true" aria-label="Import" tabIndex={-1}>
         <div className="qx-import-head">
           <h2>Import</h2>
           <button type="button" onClick={onClose}>

@@ -6,7 +6,7 @@ import type { AppearanceSettings } from "../appearance";
 import { AccountSection } from "../../cloud/AccountSection";
 import type { AuthApi } from "../../cloud/authApi";
 import type { SyncResult } from "../../cloud/cloudSync";
-import { ModalBackdrop } from "../dialogs/modalLayer";
+import { ModalBackdrop, useOverlayLayer } from "../dialogs/modalLayer";
 import { categoryLabels, notificationCategories, type NotificationSettings } from "../notifications";
 import { settingKeys, writeSetting } from "../settings";
 import {
@@ -103,7 +103,9 @@ export function SettingsDialog(props: SettingsDialogProps) {
   const account = props.account;
 
   // Modal to the mouse only: the focus moves in, but the keyboard shortcuts keep working while it is open.
+  // Opened over a dialog (from the palette), it takes the keyboard from that dialog meanwhile.
   useEffect(() => dialog.current?.focus(), []);
+  useOverlayLayer();
 
   useEffect(() => {
     live.current = true;
