@@ -77,19 +77,19 @@ bool dispatch_command(std::string_view name, const shell::Payload& args, shell::
 }
 
 void setup_app(shell::AppHandle& app) {
-  if (!app.paths.paths) fatal("failed to resolve app data dir", app.paths.error);
-  std::filesystem::path db_file = app.paths.paths->data / "quorvel.sqlite3";
+  if (!app.paths.ok()) fatal("failed to resolve app data dir", app.paths.status().message());
+  std::filesystem::path db_file = app.paths->data / "quorvel.sqlite3";
   // The library and the web view's storage (where the signed-in session lives) are the user's alone, in
   // folders made so now and tightened when an earlier version left them open. A folder that cannot be made
   // is reported by the store's opening below.
-  shell::make_private_folder(app.paths.paths->data);
-  if (!app.paths.paths->cache.empty()) shell::make_private_folder(app.paths.paths->cache);
+  (void)shell::make_private_folder(app.paths->data);
+  if (!app.paths->cache.empty()) (void)shell::make_private_folder(app.paths->cache);
   app.state.manage(std::make_unique<store::DbPath>(store::DbPath{db_file}));
   // The page may write in the data folder, but never the store's own file or its journal.
   app.fs_scope.protect(db_file);
   std::unique_ptr<store::DbState> db = store::open_database(db_file);  // ends the process on failure
   // SQLite gives its journal the database file's mode.
-  shell::make_private_file(db_file);
+  (void)shell::make_private_file(db_file);
   app.state.manage(std::move(db));
 }
 
@@ -110,10 +110,10 @@ void run() {
   context::ApplicationContext context = build_context_on_thread(body, context::embedded_files(), kContextThreadStack);
 
   shell::startup_mark("context");
-  shell::BuildResult built = std::move(builder).build(std::move(context));
-  if (!built.app) fatal("error while running korvanta application", built.error);
+  Result<std::unique_ptr<shell::Application>> built = std::move(builder).build(std::move(context));
+  if (!built.ok()) fatal("error while running korvanta application", built.status().message());
   shell::startup_mark("built");
-  int code = built.app->run();
+  int code = (*built)->run();
   std::fflush(nullptr);
   std::exit(code);
 }

@@ -19,8 +19,8 @@ std::optional<std::filesystem::path> absolute_value(const EnvLookup& env, const 
 
 }  // namespace
 
-PathsResult resolve_app_paths(const EnvLookup& env, const std::string& identifier,
-                              const std::function<std::optional<std::string>()>& home_fallback) {
+Result<AppPaths> resolve_app_paths(const EnvLookup& env, const std::string& identifier,
+                                   const std::function<std::optional<std::string>()>& home_fallback) {
   std::optional<std::filesystem::path> home = absolute_value(env, "HOME");
   auto base = [&](const char* variable, const char* under_home) -> std::optional<std::filesystem::path> {
     if (auto set = absolute_value(env, variable)) return set;
@@ -32,7 +32,7 @@ PathsResult resolve_app_paths(const EnvLookup& env, const std::string& identifie
     return *home / under_home;
   };
   auto data = base("XDG_DATA_HOME", ".local/share");
-  if (!data) return {std::nullopt, "no home folder and no XDG_DATA_HOME is set"};
+  if (!data) return Status::not_found("no home folder and no XDG_DATA_HOME is set");
   auto config = base("XDG_CONFIG_HOME", ".config");
   auto cache = base("XDG_CACHE_HOME", ".cache");
   AppPaths paths{*data / identifier,
@@ -40,10 +40,10 @@ PathsResult resolve_app_paths(const EnvLookup& env, const std::string& identifie
                  cache ? *cache / identifier : std::filesystem::path(),
                  {}};
   paths.log = paths.data / "logs";
-  return {std::move(paths), {}};
+  return paths;
 }
 
-PathsResult resolve_app_paths(const std::string& identifier) {
+Result<AppPaths> resolve_app_paths(const std::string& identifier) {
   EnvLookup env = [](const char* name) -> std::optional<std::string> {
     const char* v = std::getenv(name);
     return v ? std::optional<std::string>(v) : std::nullopt;
@@ -60,22 +60,22 @@ PathsResult resolve_app_paths(const std::string& identifier) {
   return resolve_app_paths(env, identifier, from_passwd);
 }
 
-std::string make_private_folder(const std::filesystem::path& folder) {
+Status make_private_folder(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (!error) {
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
                                  error);
   }
-  return error ? error.message() : std::string();
+  return error ? Status::io_error(error.message()) : Status();
 }
 
-std::string make_private_file(const std::filesystem::path& file) {
+Status make_private_file(const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::exists(file, error)) return {};
   std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::replace, error);
-  return error ? error.message() : std::string();
+  return error ? Status::io_error(error.message()) : Status();
 }
 
 }  // namespace korvanta::shell

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "common/result.h"
+
 namespace korvanta::shell {
 
 struct AppPaths {
@@ -18,26 +20,21 @@ struct AppPaths {
 // Reads an environment variable; nullopt when unset.
 using EnvLookup = std::function<std::optional<std::string>(const char* name)>;
 
-struct PathsResult {
-  std::optional<AppPaths> paths;
-  std::string error;  // why there are none: no usable home folder
-};
-
 // XDG rules: a base variable counts only when set to an absolute path; otherwise the folder under the
 // home folder ($HOME, else `home_fallback`, e.g. the password database). Only the data folder is needed:
-// without it the result is an error; a config or cache folder that cannot be named stays empty.
-PathsResult resolve_app_paths(const EnvLookup& env, const std::string& identifier,
-                              const std::function<std::optional<std::string>()>& home_fallback);
+// without it the result is a failure (no usable home folder); a config or cache folder that cannot be
+// named stays empty.
+Result<AppPaths> resolve_app_paths(const EnvLookup& env, const std::string& identifier,
+                                   const std::function<std::optional<std::string>()>& home_fallback);
 
 // The process environment and the password database.
-PathsResult resolve_app_paths(const std::string& identifier);
+Result<AppPaths> resolve_app_paths(const std::string& identifier);
 
 // Makes `folder` (and any missing parents) and leaves it readable by its owner alone: a folder that exists
-// already is tightened. The library and the signed-in session live in these folders. Empty on success,
-// else why not.
-std::string make_private_folder(const std::filesystem::path& folder);
+// already is tightened. The library and the signed-in session live in these folders.
+Status make_private_folder(const std::filesystem::path& folder);
 
 // Leaves an existing file readable by its owner alone; a missing file is left missing.
-std::string make_private_file(const std::filesystem::path& file);
+Status make_private_file(const std::filesystem::path& file);
 
 }  // namespace korvanta::shell

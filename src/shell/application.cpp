@@ -31,9 +31,9 @@ Builder& Builder::call_parser(CallParser parse) {
   return *this;
 }
 
-BuildResult Builder::build(context::ApplicationContext context) && {
+Result<std::unique_ptr<Application>> Builder::build(context::ApplicationContext context) && {
   // GTK's event loop belongs to the main thread; created anywhere else it would run half-broken.
-  if (gettid() != getpid()) return {nullptr, "the event loop must be created on the main thread"};
+  if (gettid() != getpid()) return Status::internal("the event loop must be created on the main thread");
   std::vector<std::unique_ptr<Service>> services;
   services.push_back(make_app_service());  // the shell's own application-information service
   for (auto& s : services_) services.push_back(std::move(s));

@@ -20,7 +20,7 @@ namespace korvanta::shell {
 // What the set-up hook receives: the application while it starts.
 struct AppHandle {
   const context::ApplicationContext& context;
-  const PathsResult& paths;  // the application's folders, or why they could not be resolved
+  const Result<AppPaths>& paths;  // the application's folders, or why they could not be resolved
   StateRegistry& state;
   FsScope& fs_scope;  // what the file-system service may touch
 };
@@ -40,11 +40,6 @@ class Application {
   virtual int run() = 0;
 };
 
-struct BuildResult {
-  std::unique_ptr<Application> app;  // null on failure
-  std::string error;                 // names the failing part
-};
-
 class Builder {
  public:
   // Services are initialised in the order they are registered here, after the shell's own ones.
@@ -56,8 +51,8 @@ class Builder {
 
   // Creates the event loop on the calling thread, which must be the process's main thread, and
   // initialises every service with the context's configuration; the first failure ends the build with
-  // its error.
-  BuildResult build(context::ApplicationContext context) &&;
+  // its error, which names the failing part.
+  Result<std::unique_ptr<Application>> build(context::ApplicationContext context) &&;
 
  private:
   std::vector<std::unique_ptr<Service>> services_;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/status.h"
+
 namespace korvanta::shell {
 
 struct FileFilter {
@@ -35,14 +37,15 @@ class Platform {
  public:
   virtual ~Platform() = default;
 
-  // Opens `uri` with the system's default handler; on failure returns the reason.
-  virtual std::optional<std::string> open_uri(const std::string& uri) = 0;
+  // Opens `uri` with the system's default handler; a failure's text is the reason.
+  virtual Status open_uri(const std::string& uri) = 0;
 
   // Ends the event loop; the process then exits with `code`.
   virtual void quit(int code) = 0;
 
-  // Starts the program from `program`, then ends this one; on failure returns the reason and goes on.
-  virtual std::optional<std::string> restart(const std::filesystem::path& program) = 0;
+  // Starts the program from `program`, then ends this one; on failure this one goes on, and the failure's
+  // text is the reason.
+  virtual Status restart(const std::filesystem::path& program) = 0;
 
   // Runs `task` on the main thread, soon; callable from any thread (workers hand their results back so).
   virtual void run_on_main(std::function<void()> task) = 0;

@@ -2,13 +2,13 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "app_paths.h"
 #include "application_context.h"
 #include "call.h"
+#include "common/status.h"
 #include "fs_scope.h"
 #include "platform.h"
 
@@ -25,18 +25,14 @@ struct ServiceHost {
   std::filesystem::path program_file = {};
 };
 
-struct ServiceInitError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
 class Service {
  public:
   virtual ~Service() = default;
   virtual std::string_view id() const = 0;
 
-  // Called once while the application is built, in registration order; throws ServiceInitError when the
-  // service cannot work with its configuration.
-  virtual void init(ServiceHost& host) = 0;
+  // Called once while the application is built, in registration order; fails when the service cannot work
+  // with its configuration.
+  virtual Status init(ServiceHost& host) = 0;
 
   // Handles one granted call. Returns false, without answering, when the service has no such command.
   virtual bool handle(std::string_view command, const Payload& args, Responder& respond) = 0;

@@ -4,14 +4,12 @@
 
 namespace korvanta::shell {
 
-std::string start_services(std::vector<std::unique_ptr<Service>>& services, ServiceHost& host, Bridge& bridge) {
+Status start_services(std::vector<std::unique_ptr<Service>>& services, ServiceHost& host, Bridge& bridge) {
   for (auto& service : services) {
-    try {
-      service->init(host);
-    } catch (const std::exception& e) {
-      std::string what = e.what();
+    if (Status started = service->init(host); !started.ok()) {
+      const std::string& what = started.message();
       std::string id(service->id());
-      return what.rfind(id + ":", 0) == 0 ? what : id + ": " + what;
+      return Status::invalid_argument(what.rfind(id + ":", 0) == 0 ? what : id + ": " + what);
     }
     bridge.add_service(*service);
   }

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "bridge.h"
+#include "common/status.h"
 #include "service.h"
 
 namespace korvanta::shell {
 
-// Initialises `services` in order and hands each to `bridge`. Returns the first failure as a text that
-// names the service ("<id>: <why>"), or empty when every service started.
-std::string start_services(std::vector<std::unique_ptr<Service>>& services, ServiceHost& host, Bridge& bridge);
+// Initialises `services` in order and hands each to `bridge`. Fails with the first failure, its text
+// naming the service ("<id>: <why>").
+Status start_services(std::vector<std::unique_ptr<Service>>& services, ServiceHost& host, Bridge& bridge);
 
 // The version of the configuration ("0.2.0", a semantic version) as three numbers; a part that does not
 // read is 0.

@@ -72,11 +72,12 @@ TEST_F(StartupTest, AThreadThatCannotBeCreatedEndsTheProcessWith101) {
 }
 
 TEST_F(StartupTest, TheApplicationIsBuiltOnlyOnTheMainThread) {
-  shell::BuildResult built;
+  std::optional<Result<std::unique_ptr<shell::Application>>> built;
   std::thread other([&] { built = shell::Builder().build(context::generated_context(context::embedded_files())); });
   other.join();
-  EXPECT_EQ(built.app, nullptr);
-  EXPECT_EQ(built.error, "the event loop must be created on the main thread");
+  ASSERT_TRUE(built);
+  EXPECT_FALSE(built->ok());
+  EXPECT_EQ(built->status().message(), "the event loop must be created on the main thread");
 }
 
 struct Hook {
@@ -84,13 +85,13 @@ struct Hook {
   shell::StateRegistry state;
   shell::FsScope scope;
 
-  void run(const shell::PathsResult& paths) {
+  void run(const Result<shell::AppPaths>& paths) {
     shell::AppHandle handle{context, paths, state, scope};
     setup_app(handle);
   }
 };
 
-shell::PathsResult paths_in(const fs::path& data_home) {
+Result<shell::AppPaths> paths_in(const fs::path& data_home) {
   auto env = [&](const char* name) -> std::optional<std::string> {
     if (std::string(name) == "XDG_DATA_HOME") return data_home.string();
     if (std::string(name) == "HOME") return data_home.string();
@@ -135,7 +136,7 @@ TEST_F(StartupTest, SetupFailuresEndTheProcessWith101) {
   EXPECT_EXIT(Hook().run(paths_in(dir.path)), ::testing::ExitedWithCode(101), "^failed to create app data dir: .+");
   EXPECT_FALSE(fs::is_directory(dir.path / "com.quorvel.app"));
 
-  shell::PathsResult none{std::nullopt, "no home folder"};
+  Result<shell::AppPaths> none = Status::not_found("no home folder");
   EXPECT_EXIT(Hook().run(none), ::testing::ExitedWithCode(101), "^failed to resolve app data dir: no home folder");
 }
 

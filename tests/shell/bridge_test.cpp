@@ -23,7 +23,7 @@ class EchoService : public Service {
  public:
   int calls = 0;
   std::string_view id() const override { return "echo"; }
-  void init(ServiceHost&) override {}
+  Status init(ServiceHost&) override { return {}; }
   bool handle(std::string_view command, const Payload&, Responder& respond) override {
     ++calls;
     if (command == "ping") {

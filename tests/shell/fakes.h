@@ -28,15 +28,15 @@ class FakePlatform : public Platform {
   std::vector<std::string> messages;
   std::optional<std::filesystem::path> restarted_from;
 
-  std::optional<std::string> open_uri(const std::string& uri) override {
-    if (open_failure) return open_failure;
+  Status open_uri(const std::string& uri) override {
+    if (open_failure) return Status::unavailable(*open_failure);
     opened.push_back(uri);
-    return std::nullopt;
+    return {};
   }
   void quit(int code) override { quit_code = code; }
-  std::optional<std::string> restart(const std::filesystem::path& program) override {
+  Status restart(const std::filesystem::path& program) override {
     restarted_from = program;
-    return std::nullopt;
+    return {};
   }
   // Tasks for the main thread wait here until the test runs them.
   void run_on_main(std::function<void()> task) override {

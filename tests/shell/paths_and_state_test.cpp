@@ -41,16 +41,16 @@ TEST(AppPaths, FollowTheXdgRules) {
       auto it = c.env.find(name);
       return it == c.env.end() ? std::nullopt : std::optional<std::string>(it->second);
     };
-    PathsResult r = resolve_app_paths(env, "id", [&] { return c.passwd_home; });
+    Result<AppPaths> r = resolve_app_paths(env, "id", [&] { return c.passwd_home; });
     if (!c.data) {
-      EXPECT_FALSE(r.paths);
-      EXPECT_FALSE(r.error.empty());
+      EXPECT_FALSE(r.ok());
+      EXPECT_FALSE(r.status().message().empty());
       continue;
     }
-    ASSERT_TRUE(r.paths) << *c.data;
-    EXPECT_EQ(r.paths->data, *c.data);
-    EXPECT_EQ(r.paths->config, c.config);
-    EXPECT_EQ(r.paths->log, std::filesystem::path(*c.data) / "logs");
+    ASSERT_TRUE(r.ok()) << *c.data;
+    EXPECT_EQ(r->data, *c.data);
+    EXPECT_EQ(r->config, c.config);
+    EXPECT_EQ(r->log, std::filesystem::path(*c.data) / "logs");
   }
 }
 
@@ -66,15 +66,17 @@ TEST(AppPaths, PrivateFoldersAndFilesAreTheOwnersAlone) {
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
                   fs::perm_options::replace);
 
-  EXPECT_EQ(make_private_folder(fresh), "");
-  EXPECT_EQ(make_private_folder(open), "");
-  EXPECT_EQ(make_private_file(file), "");
-  EXPECT_EQ(make_private_file(open / "missing"), "");
+  EXPECT_TRUE(make_private_folder(fresh).ok());
+  EXPECT_TRUE(make_private_folder(open).ok());
+  EXPECT_TRUE(make_private_file(file).ok());
+  EXPECT_TRUE(make_private_file(open / "missing").ok());
   EXPECT_EQ(fs::status(fresh).permissions(), fs::perms::owner_all);
   EXPECT_EQ(fs::status(open).permissions(), fs::perms::owner_all);
   EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_FALSE(fs::exists(open / "missing"));
-  EXPECT_NE(make_private_folder(file / "below"), "") << "a file in the way";
+  Status below = make_private_folder(file / "below");
+  EXPECT_FALSE(below.ok()) << "a file in the way";
+  EXPECT_NE(below.message(), "") << "a file in the way";
 }
 
 TEST(StateRegistry, FirstObjectOfATypeWins) {

@@ -30,9 +30,14 @@ class ServiceFixture : public ::testing::Test {
     paths_ = {dir_.path / "data/id", dir_.path / "config/id", dir_.path / "cache/id", dir_.path / "data/id/logs"};
   }
 
-  std::unique_ptr<Service> start(std::unique_ptr<Service> service) {
+  Status init(Service& service) {
     ServiceHost host{context_, paths_, platform_, scope_};
-    service->init(host);
+    return service.init(host);
+  }
+
+  std::unique_ptr<Service> start(std::unique_ptr<Service> service) {
+    Status started = init(*service);
+    EXPECT_TRUE(started.ok()) << started.message();
     return service;
   }
 
@@ -93,6 +98,57 @@ TEST_F(ServiceFixture, OpenerOpensOnlyTheFourKindsOfAddress) {
   EXPECT_FALSE(failed.ok);
   EXPECT_EQ(failed.text, "Failed to open url https://x: no handler");
   EXPECT_FALSE(call(*opener, "open_url", Json{{"url", 5}}).ok);
+}
+
+// Each refusal names the key and the command; with two faults the first read is the one answered, and
+// nothing is done.
+TEST_F(ServiceFixture, ArgumentRefusalsNameTheKeyAndTheCommand) {
+  auto opener = start(make_opener_service());
+  auto dialog = start(make_dialog_service());
+  auto fs = start(make_fs_service());
+  auto process = start(make_process_service());
+  const std::string target = (paths_.data / "refused.txt").string();
+  struct Case {
+    Service* service;
+    const char* command;
+    Payload args;
+    std::string error;
+  } cases[] = {
+      {opener.get(), "open_url", Json::array(), "invalid args for command open_url: expected an object"},
+      {opener.get(), "open_url", Payload{std::vector<std::uint8_t>{1}},
+       "invalid args for command open_url: expected an object"},
+      {opener.get(), "open_url", Json::object(),
+       "invalid args `url` for command plugin:opener|open_url: command plugin:opener|open_url missing required key "
+       "url"},
+      {dialog.get(), "message", Json{{"message", 5}}, "invalid args `message` for command message: expected a text"},
+      {dialog.get(), "message", Json{{"message", 5}, {"title", 5}},
+       "invalid args `message` for command message: expected a text"},
+      {dialog.get(), "open", Json{{"options", 5}}, "invalid args `options` for command open: expected an object"},
+      {dialog.get(), "open", Json{{"options", {{"directory", "yes"}}}},
+       "invalid args `directory` for command open: expected a boolean"},
+      {dialog.get(), "save", Json{{"options", {{"filters", 5}}}}, "invalid args `filters` for command save"},
+      {dialog.get(), "open", Json{{"options", {{"filters", {5}}}}}, "invalid args `filters` for command open"},
+      {fs.get(), "mkdir", Json{{"path", target}, {"options", {{"recursive", 1}}}},
+       "invalid args `recursive` for command mkdir: expected a boolean"},
+      {fs.get(), "write_text_file", Json{{"path", target}},
+       "invalid args `data` for command write_text_file: missing required key data"},
+      {fs.get(), "write_text_file", Json{{"path", target}, {"data", {1, 300}}},
+       "invalid args `data` for command write_text_file: expected bytes"},
+      {fs.get(), "write_text_file", Json{{"path", target}, {"data", {{"a", 1}}}},
+       "invalid args `data` for command write_text_file: expected bytes or a text"},
+      {process.get(), "exit", Json{{"code", "x"}}, "invalid args `code` for command exit: expected a whole number"},
+  };
+  for (const Case& c : cases) {
+    Reply r = call(*c.service, c.command, c.args);
+    EXPECT_TRUE(r.answered) << c.error;
+    EXPECT_FALSE(r.ok) << c.error;
+    EXPECT_EQ(r.text, c.error);
+  }
+  EXPECT_TRUE(platform_.opened.empty());
+  EXPECT_TRUE(platform_.messages.empty());
+  EXPECT_FALSE(platform_.quit_code);
+  EXPECT_FALSE(std::filesystem::exists(target));
+  EXPECT_FALSE(std::filesystem::exists(paths_.data)) << "no folder was made";
 }
 
 TEST_F(ServiceFixture, FileSystemStaysInsideItsScope) {
@@ -312,9 +368,9 @@ TEST_F(ServiceFixture, AppAndProcessAnswer) {
 
 TEST_F(ServiceFixture, UpdaterRefusesAPlainHttpEndpointOffLoopback) {
   context_.config.updater = {{"https://updates.example.com/korvanta/latest.json"}, "key"};
-  EXPECT_NO_THROW(start(make_updater_service()));
+  EXPECT_TRUE(init(*make_updater_service()).ok());
   context_.config.updater = {{"http://updates.example.com/korvanta/latest.json"}, "key"};
-  EXPECT_THROW(start(make_updater_service()), ServiceInitError);
+  EXPECT_FALSE(init(*make_updater_service()).ok());
 }
 
 TEST(Utf8, LossyDecodingKeepsValidTextAndReplacesTheRest) {

@@ -134,8 +134,9 @@ class FailingService : public Service {
  public:
   explicit FailingService(std::string id, std::string why) : id_(std::move(id)), why_(std::move(why)) {}
   std::string_view id() const override { return id_; }
-  void init(ServiceHost&) override {
-    if (!why_.empty()) throw ServiceInitError(why_);
+  Status init(ServiceHost&) override {
+    if (!why_.empty()) return Status::invalid_argument(why_);
+    return {};
   }
   bool handle(std::string_view, const Payload&, Responder&) override { return false; }
 
@@ -162,16 +163,16 @@ TEST(ServiceSetup, TheFirstFailureNamesItsService) {
     services.push_back(std::make_unique<FailingService>("third", "never reached"));
     Bridge bridge("korvanta://localhost", GrantCheck(context.config.capability), nullptr);
     struct NoDesktop : Platform {
-      std::optional<std::string> open_uri(const std::string&) override { return {}; }
+      Status open_uri(const std::string&) override { return {}; }
       void quit(int) override {}
-      std::optional<std::string> restart(const std::filesystem::path&) override { return {}; }
+      Status restart(const std::filesystem::path&) override { return {}; }
       void run_on_main(std::function<void()>) override {}
       void pick_open(const OpenDialogOptions&, std::function<void(std::vector<std::string>)>) override {}
       void pick_save(const SaveDialogOptions&, std::function<void(std::optional<std::string>)>) override {}
       void show_message(const std::string&, const std::string&, MessageKind, std::function<void()>) override {}
     } desktop;
     ServiceHost host{context, paths, desktop, scope};
-    std::string error = start_services(services, host, bridge);
+    std::string error = start_services(services, host, bridge).message();
     if (c.why.empty()) {
       EXPECT_EQ(error, "third: never reached");
     } else {

@@ -34,7 +34,8 @@ class UpdaterService : public ::testing::Test {
 
   std::unique_ptr<Service> start(std::unique_ptr<Service> service) {
     ServiceHost host{context_, paths_, platform_, scope_, program_};
-    service->init(host);
+    Status started = service->init(host);
+    EXPECT_TRUE(started.ok()) << started.message();
     return service;
   }
 

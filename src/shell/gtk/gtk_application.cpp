@@ -48,17 +48,17 @@ GtkShell::~GtkShell() {
   if (app_) g_object_unref(app_);
 }
 
-std::string GtkShell::init() {
+Status GtkShell::init() {
   assets_.prefetch();
-  if (!gtk_init_check(nullptr, nullptr)) return "failed to initialize GTK: cannot open the display";
+  if (!gtk_init_check(nullptr, nullptr))
+    return Status::unavailable("failed to initialize GTK: cannot open the display");
   startup_mark("gtk-init");
   app_ = gtk_application_new(context_.config.identifier.c_str(), G_APPLICATION_NON_UNIQUE);
-  if (!app_) return "failed to create the GTK application";
+  if (!app_) return Status::internal("failed to create the GTK application");
   g_set_application_name(context_.config.name.c_str());
-  std::optional<AppPaths> paths = paths_.paths;
   AppPaths none;
-  ServiceHost host{context_, paths ? *paths : none, *this, scope_, program_file_};
-  if (std::string error = start_services(services_, host, *bridge_); !error.empty()) return error;
+  ServiceHost host{context_, paths_.ok() ? *paths_ : none, *this, scope_, program_file_};
+  if (Status started = start_services(services_, host, *bridge_); !started.ok()) return started;
   g_signal_connect(app_, "activate",
                    G_CALLBACK(+[](GApplication*, gpointer self) { static_cast<GtkShell*>(self)->on_activate(); }),
                    this);
@@ -86,12 +86,12 @@ void GtkShell::on_activate() {
   startup_mark("setup");
 }
 
-std::optional<std::string> GtkShell::open_uri(const std::string& uri) {
+Status GtkShell::open_uri(const std::string& uri) {
   GError* error = nullptr;
-  if (g_app_info_launch_default_for_uri(uri.c_str(), nullptr, &error)) return std::nullopt;
+  if (g_app_info_launch_default_for_uri(uri.c_str(), nullptr, &error)) return {};
   std::string reason = error ? error->message : "no handler";
   g_clear_error(&error);
-  return reason;
+  return Status::unavailable(std::move(reason));
 }
 
 void GtkShell::quit(int code) {
@@ -99,17 +99,17 @@ void GtkShell::quit(int code) {
   g_application_quit(G_APPLICATION(app_));
 }
 
-std::optional<std::string> GtkShell::restart(const std::filesystem::path& program) {
+Status GtkShell::restart(const std::filesystem::path& program) {
   std::string file = program.string();
   char* argv[] = {file.data(), nullptr};
   GError* error = nullptr;
   if (!g_spawn_async(nullptr, argv, nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, &error)) {
     std::string reason = error->message;
     g_clear_error(&error);
-    return reason;
+    return Status::io_error(std::move(reason));
   }
   quit(0);
-  return std::nullopt;
+  return {};
 }
 
 void GtkShell::run_on_main(std::function<void()> task) {
@@ -123,12 +123,13 @@ void GtkShell::run_on_main(std::function<void()> task) {
       +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
 }
 
-BuildResult build_application(context::ApplicationContext context, std::vector<std::unique_ptr<Service>> services,
-                              SetupHook setup, StateCommandHandler handler, CallParser parse_command) {
+Result<std::unique_ptr<Application>> build_application(context::ApplicationContext context,
+                                                       std::vector<std::unique_ptr<Service>> services, SetupHook setup,
+                                                       StateCommandHandler handler, CallParser parse_command) {
   auto shell = std::make_unique<GtkShell>(std::move(context), std::move(services), std::move(setup), std::move(handler),
                                           std::move(parse_command));
-  if (std::string error = shell->init(); !error.empty()) return {nullptr, error};
-  return {std::move(shell), {}};
+  if (Status started = shell->init(); !started.ok()) return started;
+  return std::unique_ptr<Application>(std::move(shell));
 }
 
 }  // namespace korvanta::shell::gtk

@@ -23,14 +23,13 @@ class GtkShell final : public Application, public Platform {
            StateCommandHandler handler, CallParser parse_command);
   ~GtkShell() override;
 
-  // Returns an error text, or empty on success.
-  std::string init();
+  Status init();
   int run() override;
 
   // Platform
-  std::optional<std::string> open_uri(const std::string& uri) override;
+  Status open_uri(const std::string& uri) override;
   void quit(int code) override;
-  std::optional<std::string> restart(const std::filesystem::path& program) override;
+  Status restart(const std::filesystem::path& program) override;
   void run_on_main(std::function<void()> task) override;
   void pick_open(const OpenDialogOptions& o, std::function<void(std::vector<std::string>)> done) override;
   void pick_save(const SaveDialogOptions& o, std::function<void(std::optional<std::string>)> done) override;
@@ -52,7 +51,7 @@ class GtkShell final : public Application, public Platform {
   context::ApplicationContext context_;
   std::vector<std::unique_ptr<Service>> services_;
   SetupHook setup_;
-  PathsResult paths_;
+  Result<AppPaths> paths_;
   std::filesystem::path program_file_;
   std::string token_;
   CallParser parse_command_;

@@ -32,13 +32,12 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
 
 WebKitWebContext* GtkShell::create_web_context() {
   WebKitWebsiteDataManager* data = nullptr;
-  if (context_.config.window.incognito || !paths_.paths) {
+  if (context_.config.window.incognito || !paths_.ok()) {
     data = webkit_website_data_manager_new_ephemeral();
   } else {
-    std::string base_data = (paths_.paths->data / "webview").string();
+    std::string base_data = (paths_->data / "webview").string();
     // No cache folder known: the web view's cache goes beside its data rather than into the working folder.
-    const std::filesystem::path& cache_base =
-        paths_.paths->cache.empty() ? paths_.paths->data / "cache" : paths_.paths->cache;
+    const std::filesystem::path& cache_base = paths_->cache.empty() ? paths_->data / "cache" : paths_->cache;
     std::string base_cache = (cache_base / "webview").string();
     data = WEBKIT_WEBSITE_DATA_MANAGER(g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory",
                                                     base_data.c_str(), "base-cache-directory", base_cache.c_str(),

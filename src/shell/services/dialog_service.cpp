@@ -9,14 +9,20 @@ namespace korvanta::shell {
 
 namespace {
 
-std::vector<FileFilter> read_filters(std::string_view command, const nlohmann::json& options) {
+std::vector<FileFilter> read_filters(ArgumentReader& read, std::string_view command, const nlohmann::json& options) {
   std::vector<FileFilter> filters;
   auto it = options.find("filters");
   if (it == options.end() || it->is_null()) return filters;
-  if (!it->is_array()) throw ArgumentError("invalid args `filters` for command " + std::string(command));
+  if (!it->is_array()) {
+    read.refuse("invalid args `filters` for command " + std::string(command));
+    return filters;
+  }
   for (const auto& f : *it) {
-    if (!f.is_object()) throw ArgumentError("invalid args `filters` for command " + std::string(command));
-    FileFilter filter{optional_text(command, f, "name").value_or(""), {}};
+    if (!f.is_object()) {
+      read.refuse("invalid args `filters` for command " + std::string(command));
+      return filters;
+    }
+    FileFilter filter{read.optional_text(command, f, "name").value_or(""), {}};
     auto ext = f.find("extensions");
     if (ext != f.end() && ext->is_array())
       for (const auto& e : *ext)
@@ -29,10 +35,11 @@ std::vector<FileFilter> read_filters(std::string_view command, const nlohmann::j
 class DialogService final : public Service {
  public:
   std::string_view id() const override { return "dialog"; }
-  void init(ServiceHost& host) override {
+  Status init(ServiceHost& host) override {
     platform_ = &host.platform;
     scope_ = &host.fs_scope;
     app_name_ = host.context.config.name;
+    return {};
   }
 
   bool handle(std::string_view command, const Payload& args, Responder& respond) override {
@@ -52,14 +59,16 @@ class DialogService final : public Service {
 
  private:
   void open(const Payload& args, Responder& respond) {
-    const auto& options = options_of("open", argument_object("open", args));
+    ArgumentReader read;
+    const auto& options = read.options("open", read.object("open", args));
     OpenDialogOptions o;
-    o.title = optional_text("open", options, "title").value_or("");
-    o.default_path = optional_text("open", options, "defaultPath").value_or("");
-    o.filters = read_filters("open", options);
-    o.directory = optional_flag("open", options, "directory");
-    o.multiple = optional_flag("open", options, "multiple");
-    bool recursive = optional_flag("open", options, "recursive");
+    o.title = read.optional_text("open", options, "title").value_or("");
+    o.default_path = read.optional_text("open", options, "defaultPath").value_or("");
+    o.filters = read_filters(read, "open", options);
+    o.directory = read.optional_flag("open", options, "directory");
+    o.multiple = read.optional_flag("open", options, "multiple");
+    bool recursive = read.optional_flag("open", options, "recursive");
+    if (read.refused(respond)) return;
     auto pending = std::make_shared<Responder>(std::move(respond));
     FsScope* scope = scope_;
     platform_->pick_open(o, [pending, scope, o, recursive](std::vector<std::string> paths) {
@@ -75,11 +84,13 @@ class DialogService final : public Service {
   }
 
   void save(const Payload& args, Responder& respond) {
-    const auto& options = options_of("save", argument_object("save", args));
+    ArgumentReader read;
+    const auto& options = read.options("save", read.object("save", args));
     SaveDialogOptions o;
-    o.title = optional_text("save", options, "title").value_or("");
-    o.default_path = optional_text("save", options, "defaultPath").value_or("");
-    o.filters = read_filters("save", options);
+    o.title = read.optional_text("save", options, "title").value_or("");
+    o.default_path = read.optional_text("save", options, "defaultPath").value_or("");
+    o.filters = read_filters(read, "save", options);
+    if (read.refused(respond)) return;
     auto pending = std::make_shared<Responder>(std::move(respond));
     FsScope* scope = scope_;
     platform_->pick_save(o, [pending, scope](std::optional<std::string> path) {
@@ -93,10 +104,12 @@ class DialogService final : public Service {
   }
 
   void message(const Payload& args, Responder& respond) {
-    const auto& object = argument_object("message", args);
-    std::string text = required_text("message", object, "message");
-    std::string title = optional_text("message", object, "title").value_or(app_name_);
-    std::string kind = optional_text("message", object, "kind").value_or("info");
+    ArgumentReader read;
+    const auto& object = read.object("message", args);
+    std::string text = read.required_text("message", object, "message");
+    std::string title = read.optional_text("message", object, "title").value_or(app_name_);
+    std::string kind = read.optional_text("message", object, "kind").value_or("info");
+    if (read.refused(respond)) return;
     MessageKind k = kind == "warning" ? MessageKind::warning : kind == "error" ? MessageKind::error : MessageKind::info;
     auto pending = std::make_shared<Responder>(std::move(respond));
     platform_->show_message(title, text, k, [pending] { pending->value("null"); });

@@ -99,11 +99,34 @@ Fd open_folder(const std::filesystem::path& dir, bool create) {
   return at;
 }
 
+// The text to write: its UTF-8 bytes (a list of numbers) or a string.
+std::string read_data(ArgumentReader& read, const nlohmann::json& object) {
+  std::string data;
+  auto it = object.find("data");
+  if (it == object.end()) {
+    read.refuse("invalid args `data` for command write_text_file: missing required key data");
+  } else if (it->is_string()) {
+    data = it->get<std::string>();
+  } else if (it->is_array()) {
+    data.reserve(it->size());
+    for (const auto& b : *it) {
+      if (!b.is_number_unsigned() || b.get<unsigned long long>() > 255) {
+        read.refuse("invalid args `data` for command write_text_file: expected bytes");
+        break;
+      }
+      data.push_back(static_cast<char>(b.get<unsigned>()));
+    }
+  } else {
+    read.refuse("invalid args `data` for command write_text_file: expected bytes or a text");
+  }
+  return data;
+}
+
 class FsService final : public Service {
  public:
   std::string_view id() const override { return "fs"; }
 
-  void init(ServiceHost& host) override {
+  Status init(ServiceHost& host) override {
     scope_ = &host.fs_scope;
     for (const auto& entry : host.context.config.capability.fs_scope) {
       std::filesystem::path base;
@@ -116,9 +139,10 @@ class FsService final : public Service {
       else if (entry.base == "$APPLOG")
         base = host.paths.log;
       else
-        throw ServiceInitError("fs: unknown scope base " + entry.base);
+        return Status::invalid_argument("fs: unknown scope base " + entry.base);
       scope_->allow(base, entry.recursive);
     }
+    return {};
   }
 
   bool handle(std::string_view command, const Payload& args, Responder& respond) override {
@@ -140,11 +164,12 @@ class FsService final : public Service {
     std::filesystem::path resolved;  // what is opened
   };
 
-  // Answers the refusal itself (with the whole text: an exception's message would end at a NUL) and
-  // returns nullopt when the path is not admitted.
-  std::optional<Target> scoped_path(std::string_view command, const nlohmann::json& object, FsAccess access,
-                                    Responder& respond) {
-    std::string path = required_text(command, object, "path");
+  // Answers the refusal itself and returns nullopt when the arguments read so far were refused or the path
+  // is not admitted.
+  std::optional<Target> scoped_path(ArgumentReader& read, std::string_view command, const nlohmann::json& object,
+                                    FsAccess access, Responder& respond) {
+    std::string path = read.required_text(command, object, "path");
+    if (read.refused(respond)) return std::nullopt;
     auto resolved = scope_->admit(path, access);
     if (!resolved) {
       respond.error("forbidden path: " + path);
@@ -154,11 +179,13 @@ class FsService final : public Service {
   }
 
   void mkdir(const Payload& args, Responder& respond) {
-    const auto& object = argument_object("mkdir", args);
-    auto scoped = scoped_path("mkdir", object, FsAccess::write, respond);
+    ArgumentReader read;
+    const auto& object = read.object("mkdir", args);
+    auto scoped = scoped_path(read, "mkdir", object, FsAccess::write, respond);
     if (!scoped) return;
     const Target& target = *scoped;
-    bool recursive = optional_flag("mkdir", options_of("mkdir", object), "recursive");
+    bool recursive = read.optional_flag("mkdir", read.options("mkdir", object), "recursive");
+    if (read.refused(respond)) return;
     bool made = false;
     if (recursive) {
       made = static_cast<bool>(open_folder(target.resolved, true));
@@ -179,7 +206,8 @@ class FsService final : public Service {
   }
 
   void read_text_file(const Payload& args, Responder& respond) {
-    auto scoped = scoped_path("read_text_file", argument_object("read_text_file", args), FsAccess::read, respond);
+    ArgumentReader read;
+    auto scoped = scoped_path(read, "read_text_file", read.object("read_text_file", args), FsAccess::read, respond);
     if (!scoped) return;
     const Target& target = *scoped;
     auto failed = [&](int error) {
@@ -213,26 +241,13 @@ class FsService final : public Service {
   // The text arrives as its UTF-8 bytes (a list of numbers) or as a string. It goes to a new file beside
   // the target, which then replaces the target, so a failed write never leaves a half-written file.
   void write_text_file(const Payload& args, Responder& respond) {
-    const auto& object = argument_object("write_text_file", args);
-    auto scoped = scoped_path("write_text_file", object, FsAccess::write, respond);
+    ArgumentReader read;
+    const auto& object = read.object("write_text_file", args);
+    auto scoped = scoped_path(read, "write_text_file", object, FsAccess::write, respond);
     if (!scoped) return;
     const Target& target = *scoped;
-    std::string data;
-    auto it = object.find("data");
-    if (it == object.end())
-      throw ArgumentError("invalid args `data` for command write_text_file: missing required key data");
-    if (it->is_string()) {
-      data = it->get<std::string>();
-    } else if (it->is_array()) {
-      data.reserve(it->size());
-      for (const auto& b : *it) {
-        if (!b.is_number_unsigned() || b.get<unsigned long long>() > 255)
-          throw ArgumentError("invalid args `data` for command write_text_file: expected bytes");
-        data.push_back(static_cast<char>(b.get<unsigned>()));
-      }
-    } else {
-      throw ArgumentError("invalid args `data` for command write_text_file: expected bytes or a text");
-    }
+    std::string data = read_data(read, object);
+    if (read.refused(respond)) return;
     auto failed = [&](const std::string& why) { respond.error("failed to write file " + target.text + ": " + why); };
 
     Fd folder = open_folder(target.resolved.parent_path(), false);

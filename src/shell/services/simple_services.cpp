@@ -27,13 +27,16 @@ namespace {
 class OpenerService final : public Service {
  public:
   std::string_view id() const override { return "opener"; }
-  void init(ServiceHost& host) override {
+  Status init(ServiceHost& host) override {
     patterns_ = host.context.config.capability.opener_patterns;
     platform_ = &host.platform;
+    return {};
   }
   bool handle(std::string_view command, const Payload& args, Responder& respond) override {
     if (command != "open_url") return false;
-    std::string url = required_text("plugin:opener|open_url", argument_object(command, args), "url");
+    ArgumentReader read;
+    std::string url = read.required_text("plugin:opener|open_url", read.object(command, args), "url");
+    if (read.refused(respond)) return true;
     auto normal = normalize_url(url);
     bool allowed = false;
     if (normal)
@@ -42,8 +45,8 @@ class OpenerService final : public Service {
       respond.error("Not allowed to open url " + url);
       return true;
     }
-    if (auto failure = platform_->open_uri(*normal)) {
-      respond.error("Failed to open url " + url + ": " + *failure);
+    if (Status opened = platform_->open_uri(*normal); !opened.ok()) {
+      respond.error("Failed to open url " + url + ": " + opened.message());
       return true;
     }
     respond.value("null");
@@ -59,9 +62,10 @@ class OpenerService final : public Service {
 class ProcessService final : public Service {
  public:
   std::string_view id() const override { return "process"; }
-  void init(ServiceHost& host) override {
+  Status init(ServiceHost& host) override {
     platform_ = &host.platform;
     program_ = host.program_file;
+    return {};
   }
   bool handle(std::string_view command, const Payload& args, Responder& respond) override {
     if (command == "exit") {
@@ -69,8 +73,10 @@ class ProcessService final : public Service {
       if (const auto* object = std::get_if<nlohmann::json>(&args); object && object->is_object()) {
         auto it = object->find("code");
         if (it != object->end() && !it->is_null()) {
-          if (!it->is_number_integer())
-            throw ArgumentError("invalid args `code` for command exit: expected a whole number");
+          if (!it->is_number_integer()) {
+            respond.error("invalid args `code` for command exit: expected a whole number");
+            return true;
+          }
           code = static_cast<int>(it->get<long long>());
         }
       }
@@ -82,8 +88,8 @@ class ProcessService final : public Service {
       // From the path known at start-up: after an update it names the new file.
       if (program_.empty())
         respond.error("failed to restart: the program's own file is not known");
-      else if (auto failure = platform_->restart(program_))
-        respond.error("failed to restart: " + *failure);
+      else if (Status restarted = platform_->restart(program_); !restarted.ok())
+        respond.error("failed to restart: " + restarted.message());
       else
         respond.value("null");
       return true;
@@ -100,14 +106,17 @@ class ProcessService final : public Service {
 class ClipboardService final : public Service {
  public:
   std::string_view id() const override { return "clipboard-manager"; }
-  void init(ServiceHost&) override {}
+  Status init(ServiceHost&) override { return {}; }
   bool handle(std::string_view, const Payload&, Responder&) override { return false; }
 };
 
 class AppService final : public Service {
  public:
   std::string_view id() const override { return "app"; }
-  void init(ServiceHost& host) override { config_ = &host.context.config; }
+  Status init(ServiceHost& host) override {
+    config_ = &host.context.config;
+    return {};
+  }
   bool handle(std::string_view command, const Payload&, Responder& respond) override {
     if (command == "name") {
       respond.value_of(nlohmann::json(config_->name));

@@ -84,10 +84,12 @@ std::string offer_json(std::uint64_t rid, const updater::Update& u) {
   return answer.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-std::uint64_t read_rid(const nlohmann::json& args) {
+std::uint64_t read_rid(ArgumentReader& read, const nlohmann::json& args) {
   auto it = args.find("rid");
-  if (it == args.end() || !it->is_number_integer() || it->get<std::int64_t>() < 0)
-    throw ArgumentError("invalid args `rid` for command download_and_install: expected a whole number");
+  if (it == args.end() || !it->is_number_integer() || it->get<std::int64_t>() < 0) {
+    read.refuse("invalid args `rid` for command download_and_install: expected a whole number");
+    return 0;
+  }
   return it->get<std::uint64_t>();
 }
 
@@ -95,15 +97,16 @@ class UpdaterService final : public Service {
  public:
   std::string_view id() const override { return "updater"; }
 
-  void init(ServiceHost& host) override {
+  Status init(ServiceHost& host) override {
     const auto& config = host.context.config;
-    if (config.updater.endpoints.empty()) throw ServiceInitError("updater: no endpoint is configured");
+    if (config.updater.endpoints.empty()) return Status::invalid_argument("updater: no endpoint is configured");
     for (const std::string& e : config.updater.endpoints)
-      if (!context::is_acceptable_endpoint(e)) throw ServiceInitError("updater: the endpoint " + e + " is not https");
-    if (config.updater.pubkey.empty()) throw ServiceInitError("updater: no public key is configured");
+      if (!context::is_acceptable_endpoint(e))
+        return Status::invalid_argument("updater: the endpoint " + e + " is not https");
+    if (config.updater.pubkey.empty()) return Status::invalid_argument("updater: no public key is configured");
     auto current = updater::parse_version(config.version);
     if (!current)
-      throw ServiceInitError("updater: the program's version " + config.version + " is no semantic version");
+      return Status::invalid_argument("updater: the program's version " + config.version + " is no semantic version");
 
     settings_ = {config.updater.endpoints, *current, updater::platform_keys()};
     pubkey_ = config.updater.pubkey;
@@ -113,6 +116,7 @@ class UpdaterService final : public Service {
     http_.allowed = [](std::string_view url) { return context::is_acceptable_endpoint(url); };
     http_.cancel = worker_.cancel_flag();
     updater::http_global_init();
+    return {};
   }
 
   bool handle(std::string_view command, const Payload& args, Responder& respond) override {
@@ -121,7 +125,9 @@ class UpdaterService final : public Service {
       return true;
     }
     if (command == "download_and_install") {
-      std::uint64_t rid = read_rid(argument_object(command, args));
+      ArgumentReader read;
+      std::uint64_t rid = read_rid(read, read.object(command, args));
+      if (read.refused(respond)) return true;
       install(rid, std::make_shared<Responder>(std::move(respond)));
       return true;
     }
