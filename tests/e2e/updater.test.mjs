@@ -11,6 +11,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
+import { services } from "./lib/account.mjs";
 import { answerQuestion, byXPath, lit } from "./lib/page.mjs";
 import { startInStudio } from "./lib/studio.mjs";
 import { App, buildDir, freshHome, root } from "./lib/webdriver.mjs";
@@ -35,7 +36,8 @@ function sign(key, file) {
   return readFileSync(sig).toString("base64");
 }
 
-// The feed: the manifest and the program file it names; `asked` records every path requested.
+// The feed: the manifest (an object, or a text served as it is) and the program file it names; `asked`
+// records every path requested.
 let manifest = null;
 const files = new Map();
 const asked = [];
@@ -43,7 +45,7 @@ const feed = createServer((req, res) => {
   asked.push(req.url);
   if (req.url === "/latest.json" && manifest) {
     res.writeHead(200, { "content-type": "application/json" });
-    return res.end(JSON.stringify(manifest));
+    return res.end(typeof manifest === "string" ? manifest : JSON.stringify(manifest));
   }
   const file = files.get(req.url);
   if (file) {
@@ -77,6 +79,9 @@ function build(version) {
     `-DKORVANTA_UPDATER_ENDPOINT=${feedUrl("/latest.json")}`,
     `-DKORVANTA_UPDATER_PUBKEY=${trusted.pubkey}`,
     `-DKORVANTA_VERSION=${version}`,
+    // The account service this run's main build signs in against.
+    `-DKORVANTA_AUTH_URL=${services().authUrl}`,
+    `-DKORVANTA_CLOUD_API_HOST=${services().cloudApiHost}`,
   ];
   execFileSync("cmake", configure, { stdio: ["ignore", "ignore", "inherit"] });
   execFileSync("cmake", ["--build", updaterBuild, "--target", "korvanta"], { stdio: ["ignore", "ignore", "inherit"] });
@@ -128,7 +133,7 @@ async function check(app, expected) {
 }
 
 test(
-  "check for updates: up to date, declined, another key refused, installed and restarted",
+  "check for updates: up to date, a deep manifest refused, declined, another key refused, installed and restarted",
   { timeout: 900000 },
   async () => {
     const home = freshHome("updater");
@@ -147,6 +152,12 @@ test(
       offer(`v${running}`, original, sign(trusted, program));
       await check(app, "You are up to date.");
       assert.deepEqual(asked, ["/latest.json"]);
+
+      // A manifest with an extra key nested 100,000 deep is refused as unreadable; the window carries on.
+      const deep = 100000;
+      const valid = JSON.stringify({ ...manifest, version: newer });
+      manifest = `${valid.slice(0, -1)},"extra":${"[".repeat(deep)}${"]".repeat(deep)}}`;
+      await check(app, "Update check failed (offline or no release found).");
 
       // A newer signed build offered and declined: nothing is downloaded.
       offer(newer, newerBytes, sign(trusted, newerFile));

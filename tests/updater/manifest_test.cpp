@@ -88,6 +88,35 @@ TEST(Manifest, RefusesWhatDoesNotRead) {
   EXPECT_FALSE(not_json.manifest);
 }
 
+// A manifest whose extra key holds `levels` containers, alternating arrays and objects from the outermost.
+std::string manifest_nested(int levels) {
+  std::string open, close;
+  for (int i = 0; i < levels; ++i) {
+    open += i % 2 ? R"({"k":)" : "[";
+    close.insert(0, i % 2 ? "}" : "]");
+  }
+  return R"({"version":"1.0.0","platforms":{"linux-x86_64":{"url":"https://u.example/k","signature":"c2ln"}},"extra":)" +
+         open + "1" + close + "}";
+}
+
+TEST(Manifest, RefusesWhatIsNestedTooDeep) {
+  // The body's own object is the first level, so the extra key holds one level less.
+  struct Case {
+    int levels;
+    bool reads;
+  } cases[] = {{kMaxManifestDepth - 1, true}, {kMaxManifestDepth, false}, {100'000, false}};
+  for (const Case& c : cases) {
+    auto read = read_manifest(manifest_nested(c.levels));
+    EXPECT_TRUE(read.is_json) << c.levels;
+    EXPECT_EQ(bool(read.manifest), c.reads) << c.levels << ": " << read.error;
+    if (!c.reads) EXPECT_EQ(read.error, "the manifest does not read: it is nested deeper than 64 levels");
+  }
+  // A deep value that is no JSON at its end stays no JSON.
+  std::string broken = manifest_nested(100'000);
+  broken.pop_back();
+  EXPECT_FALSE(read_manifest(broken).is_json);
+}
+
 TEST(Manifest, PlatformLookupTakesTheFirstKeyPresent) {
   auto read = read_manifest(R"({"version":"1.0.0","platforms":{
     "linux-x86_64":{"url":"https://u.example/plain","signature":"c2ln"},

@@ -200,9 +200,15 @@ bool is_absolute_url(std::string_view s) {
 
 ManifestRead read_manifest(std::string_view body) {
   // The parser keeps the last of two equal keys; the callback sees each key and notices a second one.
+  // `depth` counts the containers around the event; a container opened below the limit is dropped
+  // unbuilt, and with it everything inside.
   std::vector<std::set<std::string>> open_objects;
   std::optional<std::string> duplicate;
-  auto watch = [&](int, Json::parse_event_t event, Json& parsed) {
+  bool too_deep = false;
+  auto watch = [&](int depth, Json::parse_event_t event, Json& parsed) {
+    bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+    if (opens && depth >= kMaxManifestDepth) too_deep = true;
+    if (too_deep) return !opens;
     if (event == Json::parse_event_t::object_start) {
       open_objects.emplace_back();
     } else if (event == Json::parse_event_t::object_end) {
@@ -220,6 +226,10 @@ ManifestRead read_manifest(std::string_view body) {
     return out;
   }
   out.is_json = true;
+  if (too_deep) {
+    out.error = "the manifest does not read: it is nested deeper than " + std::to_string(kMaxManifestDepth) + " levels";
+    return out;
+  }
   if (duplicate) {
     out.error = "the manifest does not read: duplicate field `" + *duplicate + "`";
     return out;

@@ -90,8 +90,13 @@ struct ManifestRead {
 // platforms, url, signature). A key given twice anywhere in it, a version that does not read after its
 // leading "v"s are dropped (`name` serves in place of `version`), a pub_date that is no RFC 3339 date-time,
 // a bad platform entry (also one for another platform) or, without `platforms`, a missing url or
-// signature make it unreadable. Other keys are ignored.
+// signature make it unreadable. Other keys are ignored. So is a body nested deeper than
+// kMaxManifestDepth: nothing of it below that depth is built, so whatever walks a manifest (copies, the
+// answer written for the page) never recurses deeper.
 ManifestRead read_manifest(std::string_view body);
+
+// Containers within containers, the outermost counted as 1; a manifest needs 3.
+inline constexpr int kMaxManifestDepth = 64;
 
 // The installer for a platform: in the multi-platform form the entry of the first of `keys` present, in
 // the single-platform form the top-level url and signature; nullopt when no key is present.
