@@ -2,7 +2,7 @@
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
 import { lastVerifiedKey } from "./account";
-import { AccountSection } from "./AccountSection";
+import { AccountSection, accountPane } from "./AccountSection";
 import { lastSyncKey } from "./cloudSync";
 import { createFakeAuth } from "./testing";
 
@@ -59,6 +59,24 @@ describe("AccountSection", () => {
     await act(async () => void fireEvent.click(screen.getByRole("button", { name: "Sign Out" })));
     expect(auth.calls).toEqual(["signOut"]);
     expect(store.values.get(lastVerifiedKey)).toBe("");
+  });
+});
+
+describe("accountPane", () => {
+  it.each([
+    ["the signed-in address", { email: "a@example.com", id: "acct-1" }, "a@example.com"],
+    ["no address without a user", null, null],
+    ["no address that is not a text", { email: 5, id: "acct-1" } as never, null],
+  ])("reads %s", async (_name, user, email) => {
+    const auth = createFakeAuth();
+    auth.user = user;
+    expect(await accountPane(auth, settings(), async () => never()).readEmail()).toBe(email);
+  });
+
+  it("draws the section for the address it is given", async () => {
+    render(accountPane(createFakeAuth(), settings(), async () => never()).render("a@example.com"));
+    await act(async () => {});
+    expect(screen.getByText("a@example.com")).toBeTruthy();
   });
 });
 

@@ -2,6 +2,7 @@ import { useEffect, useState } from "react";
 import type { BackendClient } from "../bridge/backendClient";
 import { errorText } from "../ui/errors";
 import { dateFormat } from "../ui/format";
+import type { AccountPane } from "../ui/settingsDialog/SettingsDialog";
 import { lastVerifiedKey } from "./account";
 import type { AuthApi } from "./authApi";
 import { lastSyncKey, type SyncResult } from "./cloudSync";
@@ -90,4 +91,22 @@ export function AccountSection({ auth, store, email, sync }: AccountSectionProps
       </div>
     </div>
   );
+}
+
+/**
+ * The settings dialog's Account section for the signed-in account: the address as the service gives it,
+ * and this section drawn for it.
+ */
+export function accountPane(
+  auth: Pick<AuthApi, "getUser" | "signOut">,
+  store: AccountSectionProps["store"],
+  sync: () => Promise<SyncResult>,
+): AccountPane {
+  return {
+    readEmail: async () => {
+      const { data } = await auth.getUser();
+      return typeof data?.user?.email === "string" ? data.user.email : null;
+    },
+    render: (email) => <AccountSection auth={auth} store={store} email={email} sync={sync} />,
+  };
 }

@@ -30,7 +30,7 @@ export { readStoredCompiled, replayStepMs, titleFromText, untitledPrompt } from 
 export { draftSaveDelayMs } from "./useDraftSaver";
 export type { AppRootProps } from "./rootView";
 
-export function AppRoot({ client, engine, platform, confirm, account }: AppRootProps) {
+export function AppRoot({ client, engine, platform, confirm, account, sourceUrl }: AppRootProps) {
   const [prompts, setPrompts] = useState<Prompt[]>([]);
   const [activePrompt, setActivePromptState] = useState<Prompt | null>(null);
   const [rawInput, setRawInput] = useState("");
@@ -355,6 +355,7 @@ export function AppRoot({ client, engine, platform, confirm, account }: AppRootP
   const root: RootView = {
     services: { client, platform, engine },
     account,
+    sourceUrl,
     confirm,
     workspace,
     prompts,

@@ -10,7 +10,6 @@ import { NotificationPanel } from "./NotificationPanel";
 import { SettingsDialog } from "./settingsDialog/SettingsDialog";
 import type { DialogId, RootView } from "./rootView";
 import { WelcomeOverlay } from "./WelcomeOverlay";
-import { serviceConfig } from "../cloud/serviceConfig";
 
 export function DialogLayer({ root, palette }: { root: RootView; palette: PaletteActions }) {
   const { actions, dialogs, services, settings, notifications } = root;
@@ -55,7 +54,7 @@ export function DialogLayer({ root, palette }: { root: RootView; palette: Palett
           platform={services.platform}
           account={root.account}
           confirm={root.confirm}
-          sourceUrl={serviceConfig.sourceUrl}
+          sourceUrl={root.sourceUrl ?? ""}
           defaultMode={settings.mode}
           maxRounds={settings.maxRounds}
           appearance={settings.appearance}

@@ -1,7 +1,6 @@
 // What the root hands its layout: the state it owns and the actions that change it. The layout components
 // (StudioArea, WorkspaceArea, DialogLayer) read only this, so a new view or dialog is wired in one of them.
 
-import type { AccountServices } from "./settingsDialog/SettingsDialog";
 import type { BackendClient } from "../bridge/backendClient";
 import type { CompileMode, Prompt, Template } from "../bridge/records";
 import type { PlatformServices } from "../bridge/platform";
@@ -9,6 +8,7 @@ import type { CompiledRecord, CompileEngine, RunState } from "./compileEngine";
 import type { ClassifiedError } from "./errors";
 import type { Notifications } from "./useNotifications";
 import type { Settings } from "./useSettings";
+import type { AccountPane } from "./settingsDialog/SettingsDialog";
 import type { StudioTab, WorkspaceId } from "./workspaces";
 
 /** The services the root hands every panel and dialog it hosts. */
@@ -58,14 +58,17 @@ export interface AppRootProps {
   platform?: PlatformServices;
   /** The web view's confirmation box (prompt delete); tests pass their own answer. */
   confirm?: (message: string) => boolean;
-  /** The signed-in account's services (the settings' Account section). */
-  account?: AccountServices;
+  /** The settings' Account section, drawn by the account's owner. */
+  account?: AccountPane;
+  /** The public source page the About section opens (a build setting). */
+  sourceUrl?: string;
 }
 
 export interface RootView {
   services: HostedServices;
-  /** The signed-in account's services, for the settings' Account section. */
-  account?: AccountServices;
+  /** The settings' Account section, drawn by the account's owner. */
+  account?: AccountPane;
+  sourceUrl?: string;
   /** The web view's confirmation box; tests pass their own answer. */
   confirm?: (message: string) => boolean;
   workspace: WorkspaceId;

@@ -3,9 +3,6 @@ import type { BackendClient } from "../../bridge/backendClient";
 import type { PlatformServices } from "../../bridge/platform";
 import type { CompileMode, StorageInfo } from "../../bridge/records";
 import type { AppearanceSettings } from "../appearance";
-import { AccountSection } from "../../cloud/AccountSection";
-import type { AuthApi } from "../../cloud/authApi";
-import type { SyncResult } from "../../cloud/cloudSync";
 import { ModalBackdrop, useOverlayLayer } from "../dialogs/modalLayer";
 import { categoryLabels, notificationCategories, type NotificationSettings } from "../notifications";
 import { settingKeys, writeSetting } from "../settings";
@@ -34,8 +31,8 @@ export interface SettingsDialogProps {
   confirmDestructive: boolean;
   /** The public source page "View on GitHub" opens (a build setting). */
   sourceUrl: string;
-  /** The signed-in account's services for the Account section. */
-  account?: AccountServices;
+  /** The Account section, drawn by the layer that owns the account. */
+  account?: AccountPane;
   onClose(): void;
   onModeChange(mode: CompileMode): void;
   onMaxRoundsChange(rounds: number): void;
@@ -64,9 +61,12 @@ const unavailablePlatform: DialogPlatform = {
   restart: noShell,
 };
 
-export interface AccountServices {
-  auth: Pick<AuthApi, "getUser" | "signOut">;
-  sync(): Promise<SyncResult>;
+/** The settings' Account section as the account's owner draws it: the dialog itself knows no account service. */
+export interface AccountPane {
+  /** The signed-in address, read when the dialog opens; null for none. */
+  readEmail(): Promise<string | null>;
+  /** The section for that address (null while it is unknown). */
+  render(email: string | null): ReactNode;
 }
 
 const modes: { mode: CompileMode; label: string }[] = [
@@ -113,8 +113,8 @@ export function SettingsDialog(props: SettingsDialogProps) {
       (v) => live.current && setVersion(v),
       () => live.current && setVersionFailed(true),
     );
-    account?.auth.getUser().then(
-      ({ data }) => live.current && setEmail(typeof data?.user?.email === "string" ? data.user.email : null),
+    account?.readEmail().then(
+      (address) => live.current && setEmail(address),
       () => undefined,
     );
     return () => {
@@ -326,8 +326,7 @@ export function SettingsDialog(props: SettingsDialogProps) {
         ))}
       </>
     ),
-    account: () =>
-      account ? <AccountSection auth={account.auth} store={client} email={email} sync={account.sync} /> : null,
+    account: () => (account ? account.render(email) : null),
     updates: () => (
       <>
         <div className="qx-label">About</div>
