@@ -1,10 +1,11 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
-import { lastVerifiedKey } from "./account";
 import { AccountSection, accountPane } from "./AccountSection";
-import { lastSyncKey } from "./cloudSync";
 import { createFakeAuth } from "./testing";
+import { settingKeys } from "../ui/settings";
+
+const { authLastVerifiedAt: lastVerifiedKey, cloudLastSync: lastSyncKey } = settingKeys;
 
 afterEach(cleanup);
 

@@ -3,9 +3,9 @@ import type { BackendClient } from "../bridge/backendClient";
 import { errorText } from "../ui/errors";
 import { dateFormat } from "../ui/format";
 import type { AccountPane } from "../ui/settingsDialog/SettingsDialog";
-import { lastVerifiedKey } from "./account";
 import type { AuthApi } from "./authApi";
-import { lastSyncKey, type SyncResult } from "./cloudSync";
+import { type SyncResult } from "./cloudSync";
+import { settingKeys } from "../ui/settings";
 
 export interface AccountSectionProps {
   auth: Pick<AuthApi, "signOut">;
@@ -33,7 +33,7 @@ export function AccountSection({ auth, store, email, sync }: AccountSectionProps
 
   useEffect(() => {
     let live = true;
-    store.getSetting(lastSyncKey).then(
+    store.getSetting(settingKeys.cloudLastSync).then(
       (value) => live && setLastSync(typeof value === "string" ? value : null),
       () => undefined,
     );
@@ -50,7 +50,7 @@ export function AccountSection({ auth, store, email, sync }: AccountSectionProps
       // The stamp is cleared all the same.
     }
     try {
-      await store.setSetting(lastVerifiedKey, "");
+      await store.setSetting(settingKeys.authLastVerifiedAt, "");
     } catch {
       // Ignored: the gate's sign-out handling follows regardless.
     }

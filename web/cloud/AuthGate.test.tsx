@@ -2,9 +2,11 @@
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { useEffect } from "react";
 import { afterEach, describe, expect, it } from "vitest";
-import { lastVerifiedKey } from "./account";
 import { AuthGate } from "./AuthGate";
 import { createFakeAuth, sessionFor } from "./testing";
+import { settingKeys } from "../ui/settings";
+
+const { authLastVerifiedAt: lastVerifiedKey } = settingKeys;
 
 afterEach(cleanup);
 

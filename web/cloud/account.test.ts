@@ -1,6 +1,9 @@
 import { describe, expect, it } from "vitest";
-import { checkAccount, isAccountRejection, isWithinOfflineGrace, lastVerifiedKey, offlineGraceMs } from "./account";
+import { checkAccount, isAccountRejection, isWithinOfflineGrace, offlineGraceMs } from "./account";
 import { createFakeAuth, sessionFor } from "./testing";
+import { settingKeys } from "../ui/settings";
+
+const { authLastVerifiedAt: lastVerifiedKey } = settingKeys;
 
 const day = 86_400_000;
 const now = 1_800_000_000_000;

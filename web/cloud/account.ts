@@ -2,8 +2,8 @@
 // and the offline grace.
 import type { BackendClient } from "../bridge/backendClient";
 import type { AuthApi, AuthSession } from "./authApi";
+import { settingKeys } from "../ui/settings";
 
-export const lastVerifiedKey = "auth_last_verified_at";
 /** How long a confirmed account may be used without reaching the service: 10080 minutes. */
 export const offlineGraceMs = 604_800_000;
 
@@ -17,7 +17,7 @@ type SettingsStore = Pick<BackendClient, "getSetting" | "setSetting">;
 /** Stamps now as the last time the service confirmed the account; a failed write is ignored. */
 export async function recordAccountVerified(store: SettingsStore, now: () => number = Date.now): Promise<void> {
   try {
-    await store.setSetting(lastVerifiedKey, String(now()));
+    await store.setSetting(settingKeys.authLastVerifiedAt, String(now()));
   } catch {
     // The next offline start measures the grace from the previous stamp.
   }
@@ -27,7 +27,7 @@ export async function recordAccountVerified(store: SettingsStore, now: () => num
 export async function isWithinOfflineGrace(store: SettingsStore, now: () => number = Date.now): Promise<boolean> {
   let stamp: string | null;
   try {
-    stamp = await store.getSetting(lastVerifiedKey);
+    stamp = await store.getSetting(settingKeys.authLastVerifiedAt);
   } catch {
     return false;
   }

@@ -2,7 +2,10 @@ import { beforeEach, describe, expect, it } from "vitest";
 import { createBackendClient, type BackendClient } from "../bridge/backendClient";
 import { createFakeStore, type FakeStore } from "../ui/testing/fakeStore";
 import type { CloudClient, PullAnswer, SyncPayload } from "./cloudClient";
-import { cloudSync, lastSyncKey, otherAccountMessage, syncAccountKey } from "./cloudSync";
+import { cloudSync, otherAccountMessage } from "./cloudSync";
+import { settingKeys } from "../ui/settings";
+
+const { cloudLastSync: lastSyncKey, cloudSyncAccount: syncAccountKey } = settingKeys;
 
 let store: FakeStore;
 let client: BackendClient;

@@ -2,10 +2,7 @@
 import type { BackendClient } from "../bridge/backendClient";
 import type { Compile, Project, Prompt, Template } from "../bridge/records";
 import type { CloudClient } from "./cloudClient";
-
-export const lastSyncKey = "cloud_last_sync";
-/** The account the library was last synchronised with; cleared with the rest of the local data. */
-export const syncAccountKey = "cloud_sync_account";
+import { settingKeys } from "../ui/settings";
 
 export const otherAccountMessage =
   "This library was synced with another account. Clear local data (Settings → Privacy & Storage) before syncing with this account.";
@@ -45,9 +42,9 @@ function withDeletedFlag<T>(record: unknown): T {
 async function bindAccount(store: SyncStore, cloud: CloudClient): Promise<void> {
   const account = await cloud.getAccountId();
   if (account === null) throw new Error("Not signed in.");
-  const bound = await store.getSetting(syncAccountKey);
+  const bound = await store.getSetting(settingKeys.cloudSyncAccount);
   if (typeof bound === "string" && bound !== "" && bound !== account) throw new Error(otherAccountMessage);
-  if (bound !== account) await store.setSetting(syncAccountKey, account);
+  if (bound !== account) await store.setSetting(settingKeys.cloudSyncAccount, account);
 }
 
 /** Times one phase of a run as a performance measure ("korvanta-sync-<phase>"), which profilers show. */
@@ -61,7 +58,7 @@ async function phase<T>(name: string, work: () => Promise<T>): Promise<T> {
 }
 
 export async function cloudSync(store: SyncStore, cloud: CloudClient): Promise<SyncResult> {
-  const since = await store.getSetting(lastSyncKey);
+  const since = await store.getSetting(settingKeys.cloudLastSync);
   await bindAccount(store, cloud);
   const { projects, templates, prompts, compiles } = await phase("reads", () => readLibrary(store));
   await phase("push", () => cloud.pushSync({ projects, templates, prompts, compiles }));
@@ -73,7 +70,7 @@ export async function cloudSync(store: SyncStore, cloud: CloudClient): Promise<S
 
   const serverTime = answer.serverTime;
   if (typeof serverTime !== "string") throw new Error("The sync answer has no serverTime.");
-  await store.setSetting(lastSyncKey, serverTime);
+  await store.setSetting(settingKeys.cloudLastSync, serverTime);
   return { pushed, pulled, serverTime };
 }
 

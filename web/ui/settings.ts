@@ -1,4 +1,4 @@
-// Every setting key the front end uses, with its default and the rule by which a stored text is read.
+// Every setting key the front end uses (cloud/'s too), with its default and the rule by which a stored text is read.
 // Reads fall back to the default on any failure; writes are fire-and-forget.
 
 import type { BackendClient } from "../bridge/backendClient";
@@ -16,8 +16,11 @@ export const settingKeys = {
   startWorkspace: "start_workspace",
   confirmDestructive: "confirm_destructive",
   draftNewPrompt: "draft_new_prompt",
-  cloudLastSync: "cloud_last_sync",
+  // cloud/'s: when the account was last confirmed, when and with which account the library was last synced.
   authLastVerifiedAt: "auth_last_verified_at",
+  cloudLastSync: "cloud_last_sync",
+  /** Cleared with the rest of the local data. */
+  cloudSyncAccount: "cloud_sync_account",
 } as const;
 
 export const draftPromptPrefix = "draft_prompt_";
