@@ -1,5 +1,6 @@
 // What the front end needs of the compile engine, handed to AppRoot as a value so tests can pass a fake.
-// The page wires the real engine (see main.tsx); the shapes here are the engine's public ones.
+// The page wires the real engine (see main.tsx); the shapes here are the engine's public ones. Also the one
+// place that picks the pipeline for a mode.
 
 export interface CompiledRecord {
   domain?: unknown;
@@ -45,4 +46,21 @@ export interface CompileEngine {
   readonly defaultSectionOrder: readonly string[];
   /** A stored section order made whole and valid; throws or gives undefined for something unusable. */
   normalizeSectionOrder(value: unknown): readonly string[] | undefined;
+}
+
+/**
+ * Runs the pipeline of `mode`; any other mode runs ARCHITECT's. Each caller passes its own options; the
+ * round limit reaches MASTER alone, the one pipeline with rounds.
+ */
+export function runInMode(
+  engine: Pick<CompileEngine, "runQuickPipeline" | "runArchitectPipeline" | "runMasterPipeline">,
+  mode: string,
+  rawInput: string,
+  options: RunOptions = {},
+): RunState {
+  if (mode === "master") return engine.runMasterPipeline(rawInput, options);
+  const { maxRounds: _rounds, ...oneRound } = options;
+  return mode === "quick"
+    ? engine.runQuickPipeline(rawInput, oneRound)
+    : engine.runArchitectPipeline(rawInput, oneRound);
 }

@@ -4,12 +4,13 @@
 
 import type { BackendClient } from "../bridge/backendClient";
 import type { CompileMode, Prompt } from "../bridge/records";
-import type { CompiledRecord, CompileEngine, RunState } from "./compileEngine";
+import { runInMode, type CompiledRecord, type CompileEngine, type RunState } from "./compileEngine";
 import { classifyError, type ClassifiedError } from "./errors";
 import type { NotificationCategory } from "./notifications";
 import { draftKey, settingKeys, writeSetting } from "./settings";
 import { cutWhole } from "./text";
 import type { StudioTab } from "./workspaces";
+import { yieldToPage } from "./yieldToPage";
 
 export const replayStepMs = 90;
 export const untitledPrompt = "Untitled prompt";
@@ -53,10 +54,7 @@ export function shownStageNames(
   return mode === "master" ? run.masterStageNames : engine.architectStageNames;
 }
 
-/**
- * Waits one replay step. A zero step still yields to the page, through a message rather than a timer,
- * because browsers stretch nested zero timers to 4 ms. `interrupt` ends the wait early (Escape).
- */
+/** Waits one replay step; a zero step still yields to the page. `interrupt` ends the wait early (Escape). */
 function replayWait(ms: number, interrupt: { current: (() => void) | null }): Promise<void> {
   return new Promise<void>((resolve) => {
     let done = false;
@@ -69,15 +67,8 @@ function replayWait(ms: number, interrupt: { current: (() => void) | null }): Pr
     };
     interrupt.current = finish;
     let timer: ReturnType<typeof setTimeout> | undefined;
-    if (ms > 0 || typeof MessageChannel === "undefined") timer = setTimeout(finish, ms);
-    else {
-      const channel = new MessageChannel();
-      channel.port1.onmessage = () => {
-        channel.port1.close();
-        finish();
-      };
-      channel.port2.postMessage(null);
-    }
+    if (ms > 0) timer = setTimeout(finish, ms);
+    else void yieldToPage().then(finish);
   });
 }
 
@@ -164,20 +155,14 @@ export function createCompileFlow(
         names.push(name);
         states[index] = state;
       };
-      let result: RunState;
+      const result = runInMode(engine, runMode, text, { forceDomain, onStage, maxRounds: rounds });
       let stageCount: number;
-      if (runMode === "quick") {
-        result = engine.runQuickPipeline(text, { forceDomain, onStage });
-        stageCount = engine.quickStageNames.length;
-      } else if (runMode === "master") {
-        result = engine.runMasterPipeline(text, { forceDomain, onStage, maxRounds: rounds });
+      if (runMode === "quick") stageCount = engine.quickStageNames.length;
+      else if (runMode === "master") {
         // The reported names, not `stagesRun`: a later round's stages carry their " (round N)" suffix.
         host.setMasterStageNames(names);
         stageCount = names.length;
-      } else {
-        result = engine.runArchitectPipeline(text, { forceDomain, onStage });
-        stageCount = engine.architectStageNames.length;
-      }
+      } else stageCount = engine.architectStageNames.length;
       host.setSnapshots(states);
       host.clearSelectedBucket();
       await replay(indices);

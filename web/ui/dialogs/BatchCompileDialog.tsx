@@ -5,7 +5,8 @@ import { WindowedList } from "../lists";
 import { splitBatchInput } from "../../engine/index";
 import type { CompileMode } from "../../bridge/records";
 import type { HostedServices } from "../rootView";
-import { runBatch, yieldToPage, type BatchResult } from "./batchRun";
+import { yieldToPage } from "../yieldToPage";
+import { runBatch, type BatchResult } from "./batchRun";
 import { DialogFrame } from "./DialogFrame";
 import {
   batchButtonText,

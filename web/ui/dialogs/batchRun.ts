@@ -2,7 +2,7 @@
 
 import type { BackendClient } from "../../bridge/backendClient";
 import type { CompileMode } from "../../bridge/records";
-import type { CompiledRecord, CompileEngine } from "../compileEngine";
+import { runInMode, type CompiledRecord, type CompileEngine } from "../compileEngine";
 import { classifyError } from "../errors";
 import { batchTitle } from "./texts";
 
@@ -11,9 +11,7 @@ import { batchTitle } from "./texts";
  * the studio's domain override and stage displays play no part.
  */
 export function compileInMode(engine: CompileEngine, mode: string, text: string, maxRounds: number): CompiledRecord {
-  if (mode === "quick") return engine.runQuickPipeline(text).compiled;
-  if (mode === "master") return engine.runMasterPipeline(text, { maxRounds }).compiled;
-  return engine.runArchitectPipeline(text).compiled;
+  return runInMode(engine, mode, text, { maxRounds }).compiled;
 }
 
 export interface BatchResult {
@@ -57,23 +55,4 @@ export async function runBatch(lines: readonly string[], options: BatchRunOption
     await options.pause();
   }
   return results;
-}
-
-/**
- * Resolves in a task of its own, so the page can draw what changed. A message rather than a zero timer:
- * browsers stretch nested zero timers to 4 ms, which would add up over a long batch.
- */
-export function yieldToPage(): Promise<void> {
-  return new Promise<void>((resolve) => {
-    if (typeof MessageChannel === "undefined") {
-      setTimeout(resolve, 0);
-      return;
-    }
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => {
-      channel.port1.close();
-      resolve();
-    };
-    channel.port2.postMessage(null);
-  });
 }
