@@ -10,5 +10,5 @@ export function createAuthClient(config: ServiceConfig): AuthApi {
   const client = createClient(config.authUrl, config.authAnonKey, {
     auth: { persistSession: true, autoRefreshToken: true, detectSessionInUrl: false },
   });
-  return client.auth as unknown as AuthApi;
+  return client.auth;
 }
