@@ -1,6 +1,6 @@
 // The bridge's round trip in the real window: `list_prompts` sent from the page through
-// window.__korvanta.invoke to the store and back as script values, on seeded libraries of 1,000 and 10,000
-// prompts. Its floor is measured in the same run: the same command through the store's harness
+// window.__korvanta.invoke to the store and back as JSON text, parsed once in the page, on seeded libraries
+// of 1,000 and 10,000 prompts. Its floor is measured in the same run: the same command through the store's harness
 // (tools/korvanta-store) on a copy of the same library, plus JSON.parse of the harness's answer text in the
 // same page.
 // usage:  xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" node bench/bridge/run.mjs [--build DIR] [--runs N] [--sizes 1000,10000]

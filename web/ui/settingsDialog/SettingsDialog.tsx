@@ -128,9 +128,9 @@ export function SettingsDialog(props: SettingsDialogProps) {
       () => undefined,
     );
 
+  // The figures are read each time the Privacy section is shown, not again when the dialog draws anew.
   useEffect(() => {
     if (section === "privacy") void readStorage();
-    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [section]);
 
   function changeRounds(text: string) {
