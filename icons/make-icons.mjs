@@ -23,23 +23,25 @@ const chunk = (type, data) => {
 };
 
 function segmentDistance(px, py, ax, ay, bx, by) {
-  const dx = bx - ax, dy = by - ay;
+  const dx = bx - ax;
+  const dy = by - ay;
   const t = Math.max(0, Math.min(1, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)));
   return Math.hypot(px - (ax + t * dx), py - (ay + t * dy));
 }
 
 // Coverage of the shape at a point in unit coordinates: [0] background square, [1] the mark.
 function sample(x, y) {
-  const r = 0.22, inset = 0.04;
+  const r = 0.22;
+  const inset = 0.04;
   const cx = Math.min(Math.max(x, inset + r), 1 - inset - r);
   const cy = Math.min(Math.max(y, inset + r), 1 - inset - r);
   const inSquare = Math.hypot(x - cx, y - cy) <= r;
   const w = 0.055;
   const strokes = [
-    [0.30, 0.26, 0.30, 0.74],
-    [0.30, 0.50, 0.62, 0.26],
-    [0.30, 0.50, 0.62, 0.74],
-    [0.70, 0.62, 0.70, 0.74],
+    [0.3, 0.26, 0.3, 0.74],
+    [0.3, 0.5, 0.62, 0.26],
+    [0.3, 0.5, 0.62, 0.74],
+    [0.7, 0.62, 0.7, 0.74],
   ];
   const inMark = strokes.some(([ax, ay, bx, by]) => segmentDistance(x, y, ax, ay, bx, by) <= w);
   return [inSquare, inSquare && inMark];
@@ -51,7 +53,8 @@ function render(size) {
   for (let py = 0; py < size; py++) {
     const row = Buffer.alloc(1 + size * 4);
     for (let px = 0; px < size; px++) {
-      let square = 0, mark = 0;
+      let square = 0;
+      let mark = 0;
       for (let sy = 0; sy < n; sy++)
         for (let sx = 0; sx < n; sx++) {
           const [s, m] = sample((px + (sx + 0.5) / n) / size, (py + (sy + 0.5) / n) / size);
@@ -107,7 +110,13 @@ icoSizes.forEach((s, i) => {
 writeFileSync("icon.ico", Buffer.concat([icoHeader, ...icoSizes.map((s) => png[s])]));
 
 // macOS icon: PNG entries in an ICNS container.
-const icnsEntries = [["icp4", 16], ["icp5", 32], ["ic07", 128], ["ic08", 256], ["ic09", 512]].map(([type, s]) => {
+const icnsEntries = [
+  ["icp4", 16],
+  ["icp5", 32],
+  ["ic07", 128],
+  ["ic08", 256],
+  ["ic09", 512],
+].map(([type, s]) => {
   const h = Buffer.alloc(8);
   h.write(type, 0, "ascii");
   h.writeUInt32BE(8 + png[s].length, 4);

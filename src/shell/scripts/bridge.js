@@ -26,21 +26,25 @@
   const text = (error) => (error && typeof error.message === "string" ? error.message : String(error));
   const asJson = (args) =>
     JSON.stringify(args === undefined || args === null ? {} : args, (_key, value) =>
-      value instanceof Uint8Array ? Array.from(value) : value);
+      value instanceof Uint8Array ? Array.from(value) : value,
+    );
 
   // The native side replies [ok, text]: the answer's JSON text, or the error text.
   function invokeText(cmd, args) {
     let message;
     try {
-      message = args instanceof Uint8Array
-        ? { token, cmd: String(cmd), bytes: args }
-        : { token, cmd: String(cmd), json: asJson(args) };
+      message =
+        args instanceof Uint8Array
+          ? { token, cmd: String(cmd), bytes: args }
+          : { token, cmd: String(cmd), json: asJson(args) };
     } catch (error) {
       return Promise.reject(text(error));
     }
     return Promise.resolve(post(message)).then(
-      (reply) => (reply && reply[0] === true ? String(reply[1]) : Promise.reject(reply ? String(reply[1]) : "no answer")),
-      (error) => Promise.reject(text(error)));
+      (reply) =>
+        reply && reply[0] === true ? String(reply[1]) : Promise.reject(reply ? String(reply[1]) : "no answer"),
+      (error) => Promise.reject(text(error)),
+    );
   }
 
   const parse = (answer) => {
