@@ -14,12 +14,13 @@ import { DialogLayer } from "./DialogLayer";
 import { classifyError, type ClassifiedError } from "./errors";
 import { importedTitle } from "./export/importedFile";
 import { reconcileRecords } from "./lists";
-import type { AppRootProps, DialogId, PromptWrites, RootActions, RootView } from "./rootView";
+import type { DialogId, PromptWrites, RootActions, RootView } from "./rootView";
 import { draftKey, settingKeys } from "./settings";
 import { cutWhole } from "./text";
 import { readDraftText, useDraftSaver } from "./useDraftSaver";
 import { useKeyboard } from "./useKeyboard";
 import { useNotifications } from "./useNotifications";
+import type { AccountPane } from "./settingsDialog/SettingsDialog";
 import { useSettings } from "./useSettings";
 import { WorkspaceArea } from "./WorkspaceArea";
 import { WorkspaceRail } from "./WorkspaceRail";
@@ -28,7 +29,18 @@ import type { StudioTab, WorkspaceId } from "./workspaces";
 
 export { readStoredCompiled, replayStepMs, titleFromText, untitledPrompt } from "./compileFlow";
 export { draftSaveDelayMs } from "./useDraftSaver";
-export type { AppRootProps } from "./rootView";
+
+export interface AppRootProps {
+  client: BackendClient;
+  engine: CompileEngine;
+  platform?: PlatformServices;
+  /** The web view's confirmation box (prompt delete); tests pass their own answer. */
+  confirm?: (message: string) => boolean;
+  /** The settings' Account section, drawn by the account's owner. */
+  account?: AccountPane;
+  /** The public source page the About section opens (a build setting). */
+  sourceUrl?: string;
+}
 
 export function AppRoot({ client, engine, platform, confirm, account, sourceUrl }: AppRootProps) {
   const [prompts, setPrompts] = useState<Prompt[]>([]);

@@ -52,18 +52,6 @@ export interface RootActions {
   promptWrites: PromptWrites;
 }
 
-export interface AppRootProps {
-  client: BackendClient;
-  engine: CompileEngine;
-  platform?: PlatformServices;
-  /** The web view's confirmation box (prompt delete); tests pass their own answer. */
-  confirm?: (message: string) => boolean;
-  /** The settings' Account section, drawn by the account's owner. */
-  account?: AccountPane;
-  /** The public source page the About section opens (a build setting). */
-  sourceUrl?: string;
-}
-
 export interface RootView {
   services: HostedServices;
   /** The settings' Account section, drawn by the account's owner. */
