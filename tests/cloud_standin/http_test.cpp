@@ -1,6 +1,11 @@
 // The service through HTTP, as the page's clients reach it.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -9,6 +14,12 @@
 
 namespace korvanta::standin {
 namespace {
+
+std::string hex(std::uint64_t n) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%llx", static_cast<unsigned long long>(n));
+  return text;
+}
 
 class HttpTest : public ::testing::Test {
  protected:
@@ -21,7 +32,7 @@ class HttpTest : public ::testing::Test {
     options.public_url = "http://127.0.0.1";
     options.confirm_email = false;
     service_ = std::make_unique<Service>(options);
-    add_routes(server_, *service_, Control{dir_ / "control"});
+    add_routes(server_, *service_, Control{dir_ / "control"}, BodyLimits{.auth = 64 * 1024, .sync = kSyncLimit});
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -41,6 +52,31 @@ class HttpTest : public ::testing::Test {
     return nlohmann::json::parse(res->body)["access_token"];
   }
 
+  // Sends `request` as it stands on a connection of its own, without ending it, and answers the status line
+  // and the body of the answer. A body the service waited for in full would never come.
+  std::pair<std::string, std::string> exchange(const std::string& request) {
+    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port_));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    for (size_t sent = 0; sent < request.size();) {
+      const ssize_t n = ::send(sock, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+      if (n <= 0) break;
+      sent += static_cast<size_t>(n);
+    }
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t n; (n = ::recv(sock, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, static_cast<size_t>(n));
+    ::close(sock);
+    const auto head_end = answer.find("\r\n\r\n");
+    return {answer.substr(0, answer.find("\r\n")),
+            head_end == std::string::npos ? std::string() : answer.substr(head_end + 4)};
+  }
+
+  static constexpr std::uint64_t kSyncLimit = 256 * 1024;
+
   std::filesystem::path dir_;
   std::unique_ptr<Service> service_;
   httplib::Server server_;
@@ -48,14 +84,96 @@ class HttpTest : public ::testing::Test {
   std::thread thread_;
 };
 
-TEST_F(HttpTest, AuthNeedsThePublicKeyAndAnswersCrossOrigin) {
+TEST_F(HttpTest, AuthNeedsThePublicKeyAndAnswersTheApplicationsPage) {
+  const httplib::Headers page = {{"Origin", "korvanta://localhost"}};
   auto without =
-      client().Post("/auth/v1/signup", R"({"email":"a@example.com","password":"secret1"})", "application/json");
+      client().Post("/auth/v1/signup", page, R"({"email":"a@example.com","password":"secret1"})", "application/json");
   EXPECT_EQ(without->status, 401);
-  EXPECT_EQ(without->get_header_value("Access-Control-Allow-Origin"), "*");
-  auto preflight = client().Options("/auth/v1/user");
+  EXPECT_EQ(without->get_header_value("Access-Control-Allow-Origin"), "korvanta://localhost");
+  auto preflight = client().Options("/auth/v1/user", page);
   EXPECT_EQ(preflight->status, 204);
+  EXPECT_EQ(preflight->get_header_value("Access-Control-Allow-Origin"), "korvanta://localhost");
   EXPECT_NE(preflight->get_header_value("Access-Control-Allow-Headers").find("authorization"), std::string::npos);
+}
+
+TEST_F(HttpTest, OtherPagesAreRefusedBeforeAnythingRuns) {
+  for (const char* origin : {"https://evil.example", "null", "korvanta://localhost.evil.example", "http://127.0.0.1"}) {
+    const httplib::Headers headers = {{"Origin", origin}, {"apikey", "anon-key"}};
+    auto up = client().Post("/auth/v1/signup", headers, R"({"email":"a@example.com","password":"secret1"})",
+                            "application/json");
+    EXPECT_EQ(up->status, 403) << origin;
+    EXPECT_FALSE(up->has_header("Access-Control-Allow-Origin")) << origin;
+    auto preflight = client().Options("/auth/v1/signup", headers);
+    EXPECT_EQ(preflight->status, 403) << origin;
+    EXPECT_FALSE(preflight->has_header("Access-Control-Allow-Origin")) << origin;
+  }
+  // None of those made the account: a program without an Origin signs it up now.
+  sign_up();
+}
+
+TEST_F(HttpTest, BodiesPastTheirLimitOrWithoutATokenAreNotRead) {
+  const std::string token = sign_up();
+  const std::string past_sync_limit = std::to_string(kSyncLimit + 1);
+  struct Case {
+    const char* name;
+    std::string request;
+    const char* status_line;
+    const char* body;
+  } cases[] = {
+      {"a sync body without a token", "POST /api/korvanta/sync HTTP/1.1\r\nHost: x\r\nContent-Length: 1000000\r\n\r\n{",
+       "HTTP/1.1 401 Unauthorized", R"({"error":"Not authorised."})"},
+      {"a sync body with a forged token",
+       "POST /api/korvanta/sync HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer a.b.c\r\nContent-Length: 1000000\r\n\r\n{",
+       "HTTP/1.1 401 Unauthorized", R"({"error":"Not authorised."})"},
+      {"a sync body declared past the limit",
+       "POST /api/korvanta/sync HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + token +
+           "\r\nContent-Length: " + past_sync_limit + "\r\n\r\n{",
+       "HTTP/1.1 413 Payload Too Large", R"({"error":"Request body too large"})"},
+      {"a sync body sent in chunks past the limit",
+       "POST /api/korvanta/sync HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + token +
+           "\r\nTransfer-Encoding: chunked\r\n\r\n" + hex(kSyncLimit + 1) + "\r\n" + std::string(kSyncLimit + 1, ' ') +
+           "\r\n",
+       "HTTP/1.1 413 Payload Too Large", R"({"error":"Request body too large"})"},
+      {"an authentication body past its limit",
+       "POST /auth/v1/signup HTTP/1.1\r\nHost: x\r\napikey: anon-key\r\nContent-Length: 65537\r\n\r\n{",
+       "HTTP/1.1 413 Payload Too Large", R"({"error":"Request body too large"})"},
+      {"a sign-out's body, which says nothing",
+       "POST /auth/v1/logout HTTP/1.1\r\nHost: x\r\napikey: anon-key\r\nContent-Length: 1000000\r\n\r\n{",
+       "HTTP/1.1 401 Unauthorized", R"({"code":401,"error_code":"bad_jwt","msg":"invalid JWT"})"},
+      {"a body where none is taken", "PUT /api/korvanta/sync HTTP/1.1\r\nHost: x\r\nContent-Length: 1000000\r\n\r\n{",
+       "HTTP/1.1 404 Not Found", ""},
+  };
+  for (const auto& c : cases) {
+    const auto [status, body] = exchange(c.request);
+    EXPECT_EQ(status, c.status_line) << c.name;
+    EXPECT_EQ(body, c.body) << c.name;
+  }
+}
+
+TEST_F(HttpTest, BodiesNestedTooDeepAreRefusedAndTheServiceGoesOn) {
+  const std::string token = sign_up();
+  const httplib::Headers auth = {{"Authorization", "Bearer " + token}};
+  // A prompt whose extra field nests `levels` arrays inside the body's own three levels.
+  const auto push = [&](int levels) {
+    const std::string prompt =
+        R"({"id":"p1","updated_at":"2025-03-02","extra":)" + std::string(levels, '[') + std::string(levels, ']') + "}";
+    return client().Post("/api/korvanta/sync", auth,
+                         R"({"projects":[],"templates":[],"prompts":[)" + prompt + R"(],"compiles":[]})",
+                         "application/json");
+  };
+  for (int levels : {30, 100'000}) {
+    auto pushed = push(levels);
+    EXPECT_EQ(pushed->status, 400) << levels;
+    EXPECT_EQ(pushed->body, R"({"error":"The body is nested too deeply."})") << levels;
+  }
+  auto deep_sign_in =
+      client().Post("/auth/v1/token?grant_type=password", {{"apikey", "anon-key"}},
+                    R"({"email":)" + std::string(20'000, '[') + std::string(20'000, ']') + "}", "application/json");
+  EXPECT_EQ(deep_sign_in->status, 400);
+  auto pulled = client().Get("/api/korvanta/sync", auth);
+  ASSERT_EQ(pulled->status, 200);
+  EXPECT_TRUE(nlohmann::json::parse(pulled->body)["prompts"].empty()) << "nothing was written";
+  EXPECT_EQ(push(29)->status, 200) << "32 levels in all are taken";
 }
 
 TEST_F(HttpTest, SyncRoundTripAndRefusals) {

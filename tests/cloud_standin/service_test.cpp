@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "service.h"
 #include "token.h"
@@ -29,6 +32,7 @@ class ServiceTest : public ::testing::Test {
     options.confirm_email = confirm;
     options.access_ttl_seconds = 60;
     options.now_micros = [this] { return now_; };
+    options.hasher = hasher_;
     return std::make_unique<Service>(options);
   }
 
@@ -37,7 +41,18 @@ class ServiceTest : public ::testing::Test {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
 
+  // The subject and the link token of the latest mail.
+  std::pair<std::string, std::string> last_mail() {
+    const std::string mail = outbox();
+    const auto subject = mail.rfind("Subject: ");
+    const auto token = mail.rfind("token=");
+    if (subject == std::string::npos || token == std::string::npos) return {};
+    return {mail.substr(subject + 9, mail.find('\n', subject) - subject - 9),
+            mail.substr(token + 6, mail.find('\n', token) - token - 6)};
+  }
+
   std::filesystem::path dir_;
+  std::shared_ptr<const PasswordHasher> hasher_;
   std::int64_t now_ = 1'800'000'000'000'000;
 };
 
@@ -88,6 +103,48 @@ TEST_F(ServiceTest, SignInRefusals) {
   auto twice = service->sign_up("A@example.com", "secret1");
   ASSERT_TRUE(twice.failure);
   EXPECT_EQ(twice.failure->body["msg"], "User already registered");
+}
+
+TEST_F(ServiceTest, SignUpForAnExistingAddressNeitherTakesNorConfirmsIt) {
+  enum class Made { kUnconfirmed, kByLink, kConfirmed };
+  struct Case {
+    const char* name;
+    Made made;
+    bool confirm;  // at the second sign-up
+    const char* mailed;
+  } cases[] = {
+      {"unconfirmed, confirmation on", Made::kUnconfirmed, true, "Confirm your signup"},
+      {"unconfirmed, confirmation off", Made::kUnconfirmed, false, "Confirm your signup"},
+      {"made by a sign-in link, confirmation on", Made::kByLink, true, "Your sign-in link"},
+      {"made by a sign-in link, confirmation off", Made::kByLink, false, "Your sign-in link"},
+      {"confirmed, confirmation on", Made::kConfirmed, true, "Confirm your signup"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir_);
+    auto service = make(c.made == Made::kUnconfirmed);
+    if (c.made == Made::kByLink)
+      ASSERT_TRUE(service->send_sign_in_link("a@example.com", true).value);
+    else
+      ASSERT_TRUE(service->sign_up("a@example.com", "owner-secret").value);
+    service.reset();
+    service = make(c.confirm);
+
+    auto other = service->sign_up("A@example.com", "other-secret");
+    ASSERT_TRUE(other.value) << other.failure->body.dump();
+    EXPECT_FALSE(other.value->contains("access_token"));
+    EXPECT_EQ((*other.value)["email"], "a@example.com");
+    EXPECT_EQ((*other.value)["email_confirmed_at"].is_null(), c.made != Made::kConfirmed);
+    const auto [subject, token] = last_mail();
+    EXPECT_EQ(subject, c.mailed);
+
+    // The owner follows the mail; the other password still opens nothing.
+    ASSERT_TRUE(service->verify_link(token).value);
+    auto taken = service->sign_in_with_password("a@example.com", "other-secret");
+    ASSERT_TRUE(taken.failure);
+    EXPECT_EQ(taken.failure->body["msg"], "Invalid login credentials");
+    if (c.made != Made::kByLink) EXPECT_TRUE(service->sign_in_with_password("a@example.com", "owner-secret").value);
+  }
 }
 
 TEST_F(ServiceTest, PasswordsAreStoredAsArgon2idHashes) {
@@ -156,6 +213,46 @@ TEST_F(ServiceTest, SignOutEndsEverySessionOfTheAccount) {
   EXPECT_TRUE(service->sign_in_with_password("a@example.com", "secret1").value) << "a new sign-in works";
 }
 
+TEST_F(ServiceTest, OnlyALiveSessionSignsOut) {
+  struct Case {
+    const char* name;
+    std::function<void(Service&, const ojson& session)> end;
+  } cases[] = {
+      {"signed out on its own", [](Service& s, const ojson& session) { s.sign_out(session["access_token"], "local"); }},
+      {"ended by a replayed refresh token",
+       [](Service& s, const ojson& session) {
+         s.refresh(session["refresh_token"]);
+         s.refresh(session["refresh_token"]);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir_);
+    auto service = make();
+    const ojson ended = *service->sign_up("a@example.com", "secret1").value;
+    const ojson other = *service->sign_in_with_password("a@example.com", "secret1").value;
+    c.end(*service, ended);
+    ASSERT_TRUE(service->user_for(ended["access_token"]).failure);
+
+    auto out = service->sign_out(ended["access_token"], "global");
+    ASSERT_TRUE(out.failure);
+    EXPECT_EQ(out.failure->status, 401);
+    EXPECT_TRUE(service->user_for(other["access_token"]).value) << "the other device stays signed in";
+  }
+}
+
+TEST_F(ServiceTest, OneServicePerDataFolder) {
+  auto service = make();
+  try {
+    make();
+    ADD_FAILURE() << "a second service opened the same folder";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("is in use by another running service"), std::string::npos) << e.what();
+  }
+  service.reset();
+  EXPECT_NO_THROW(make()) << "the folder is free again";
+}
+
 TEST_F(ServiceTest, SecretAndDatabaseAreTheUsersAlone) {
   auto service = make();
   struct stat st {};
@@ -168,6 +265,104 @@ TEST_F(ServiceTest, SecretAndDatabaseAreTheUsersAlone) {
   service.reset();
   service = make();
   EXPECT_TRUE(service->user_for((*in.value)["access_token"]).value);
+  // A secret opened up meanwhile is closed again at the next start.
+  service.reset();
+  ::chmod((dir_ / "signing.key").c_str(), 0644);
+  service = make();
+  ASSERT_EQ(::stat((dir_ / "signing.key").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// A hasher that records whose hashes it checks and, while held, keeps every call waiting until released.
+class HeldHasher : public PasswordHasher {
+ public:
+  std::optional<std::string> hash(const std::string& password) const override {
+    wait_while_held();
+    return "hashed:" + password;
+  }
+  bool verify(const std::string& hash, const std::string& password) const override {
+    {
+      std::lock_guard lock(mutex_);
+      verified_.push_back(hash);
+    }
+    wait_while_held();
+    return hash == "hashed:" + password;
+  }
+  void hold() {
+    std::lock_guard lock(mutex_);
+    held_ = true;
+  }
+  void release() {
+    std::lock_guard lock(mutex_);
+    held_ = false;
+    changed_.notify_all();
+  }
+  void wait_until_waiting() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return waiting_ > 0; });
+  }
+  std::vector<std::string> verified() const {
+    std::lock_guard lock(mutex_);
+    return verified_;
+  }
+
+ private:
+  void wait_while_held() const {
+    std::unique_lock lock(mutex_);
+    ++waiting_;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return !held_; });
+    --waiting_;
+  }
+  mutable std::mutex mutex_;
+  mutable std::condition_variable changed_;
+  mutable std::vector<std::string> verified_;
+  mutable int waiting_ = 0;
+  bool held_ = false;
+};
+
+TEST_F(ServiceTest, EverySignInPaysForOneHashCheck) {
+  auto hasher = std::make_shared<HeldHasher>();
+  hasher_ = hasher;
+  auto service = make();
+  ASSERT_TRUE(service->sign_up("known@example.com", "secret1").value);
+  ASSERT_TRUE(service->send_sign_in_link("linked@example.com", true).value);
+  for (const char* email : {"known@example.com", "unknown@example.com", "linked@example.com"}) {
+    const size_t before = hasher->verified().size();
+    auto in = service->sign_in_with_password(email, "wrong-secret");
+    ASSERT_TRUE(in.failure);
+    EXPECT_EQ(in.failure->body["msg"], "Invalid login credentials") << email;
+    const auto verified = hasher->verified();
+    ASSERT_EQ(verified.size(), before + 1) << email;
+    EXPECT_EQ(verified.back().rfind("hashed:", 0), 0u) << email << ": checked against a hash made like any other";
+  }
+}
+
+TEST_F(ServiceTest, RequestsAreAnsweredWhileAPasswordHashes) {
+  auto hasher = std::make_shared<HeldHasher>();
+  hasher_ = hasher;
+  auto service = make();
+  const Caller reader =
+      *service->account_for((*service->sign_up("r@example.com", "secret1").value)["access_token"]).value;
+  struct Case {
+    const char* name;
+    std::function<void()> hashing;
+  } cases[] = {
+      {"a sign-in", [&] { service->sign_in_with_password("r@example.com", "wrong-secret"); }},
+      {"a sign-up", [&] { service->sign_up("new@example.com", "secret1"); }},
+  };
+  for (const auto& c : cases) {
+    hasher->hold();
+    std::thread hashing(c.hashing);
+    hasher->wait_until_waiting();
+    auto pulled = std::async(std::launch::async, [&] { return service->pull(reader, ""); });
+    // Generous: this only keeps a held lock from hanging the test; an answer comes at once.
+    const bool answered = pulled.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    hasher->release();
+    hashing.join();
+    EXPECT_TRUE(answered) << c.name;
+    EXPECT_TRUE(pulled.get().value) << c.name;
+  }
 }
 
 ojson prompt(const std::string& id, const std::string& title, const std::string& updated,

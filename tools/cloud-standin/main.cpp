@@ -1,9 +1,12 @@
 // korvanta-cloud-standin: the local account and cloud service, on 127.0.0.1 only.
 //   korvanta-cloud-standin --data DIR [--port 8791] [--services config/services.json] [--confirm on|off]
-//                          [--access-ttl SECONDS] [--control FILE]
+//                          [--access-ttl SECONDS] [--control FILE] [--max-sync-body BYTES]
 // The public anonymous key is read from the services file (the same one the front end is built with).
+// A port or a data folder that another copy holds is refused: the start fails with the reason.
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -21,7 +24,7 @@ void stop(int) {
 int usage(const char* why) {
   std::cerr << "korvanta-cloud-standin: " << why
             << "\nusage: korvanta-cloud-standin --data DIR [--port N] [--services FILE] [--confirm on|off]"
-               " [--access-ttl SECONDS] [--control FILE]\n";
+               " [--access-ttl SECONDS] [--control FILE] [--max-sync-body BYTES]\n";
   return 2;
 }
 
@@ -31,6 +34,7 @@ int main(int argc, char** argv) {
   using namespace korvanta::standin;
   Options options;
   Control control;
+  BodyLimits limits;
   int port = 8791;
   std::string services_file = KORVANTA_DEFAULT_SERVICES;
   for (int i = 1; i < argc; ++i) {
@@ -50,6 +54,8 @@ int main(int argc, char** argv) {
         options.access_ttl_seconds = std::stoll(value);
       else if (arg == "--control")
         control.file = value;
+      else if (arg == "--max-sync-body")
+        limits.sync = std::min(limits.sync, static_cast<std::uint64_t>(std::stoull(value)));
       else
         return usage(("unknown option " + arg).c_str());
     } catch (const std::exception&) {
@@ -67,15 +73,21 @@ int main(int argc, char** argv) {
   try {
     Service service(options);
     httplib::Server server;
-    add_routes(server, service, control);
+    add_routes(server, service, control, limits);
+    listen_alone(server);
     // A whole library goes up in one request; a busy machine may take its time sending it.
     server.set_read_timeout(120, 0);
     server.set_write_timeout(120, 0);
     running = &server;
     std::signal(SIGTERM, stop);
     std::signal(SIGINT, stop);
+    errno = 0;
     if (!server.bind_to_port("127.0.0.1", port)) {
-      std::cerr << "korvanta-cloud-standin: cannot listen on 127.0.0.1:" << port << "\n";
+      const int error = errno;
+      std::cerr << "korvanta-cloud-standin: cannot listen on 127.0.0.1:" << port << ": "
+                << (error == EADDRINUSE ? "the port is in use (is another service already running on it?)"
+                                        : std::strerror(error))
+                << "\n";
       return 1;
     }
     std::cout << "listening on " << options.public_url << std::endl;

@@ -1,7 +1,14 @@
 #include "routes.h"
 
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <charconv>
 #include <fstream>
-#include <sstream>
+#include <functional>
+#include <string_view>
+
+#include "json_depth.h"
 
 namespace korvanta::standin {
 
@@ -32,11 +39,63 @@ std::string bearer(const httplib::Request& req) {
   return header.compare(0, prefix.size(), prefix) == 0 ? header.substr(prefix.size()) : std::string();
 }
 
-// The body as a JSON object, or nothing (the caller answers 400).
-std::optional<ojson> json_body(const httplib::Request& req) {
-  ojson body = ojson::parse(req.body, nullptr, false);
-  if (!body.is_object()) return std::nullopt;
-  return body;
+// The paths whose POST takes a body. Bodies sent anywhere else are never read.
+constexpr std::string_view kBodyPaths[] = {"/auth/v1/signup", "/auth/v1/token", "/auth/v1/otp", "/auth/v1/logout",
+                                           "/api/korvanta/sync"};
+
+const Failure& too_large() {
+  static const Failure failure = api_failure(413, "Request body too large");
+  return failure;
+}
+
+enum class BodyRead { kRead, kTooLarge, kUnreadable };
+
+// Reads the body into `out`, stopping as soon as it is known to pass `limit`: a declared length over it
+// reads nothing at all.
+BodyRead read_body(const httplib::Request& req, const httplib::ContentReader& reader, std::uint64_t limit,
+                   std::string& out) {
+  if (req.is_multipart_form_data()) return BodyRead::kUnreadable;
+  if (req.has_header("Content-Length")) {
+    const std::string declared = req.get_header_value("Content-Length");
+    std::uint64_t length = 0;
+    const auto [end, error] = std::from_chars(declared.data(), declared.data() + declared.size(), length);
+    if (error == std::errc::result_out_of_range || (error == std::errc() && length > limit)) {
+      return BodyRead::kTooLarge;
+    }
+    if (error != std::errc() || end != declared.data() + declared.size()) return BodyRead::kUnreadable;
+  }
+  bool over = false;
+  const bool read = reader([&](const char* data, size_t size) {
+    if (size > limit - out.size()) {
+      over = true;
+      return false;
+    }
+    out.append(data, size);
+    return true;
+  });
+  if (over) return BodyRead::kTooLarge;
+  return read ? BodyRead::kRead : BodyRead::kUnreadable;
+}
+
+// The answer to a body that was not read to its end (the connection ends with it).
+void refuse_body(httplib::Response& res, BodyRead read) {
+  send_failure(res, read == BodyRead::kTooLarge ? too_large() : api_failure(400, "Could not read the request body."));
+}
+
+using AuthHandler = std::function<void(const httplib::Request&, const ojson& body, httplib::Response&)>;
+
+// An authentication endpoint that takes a JSON object as its body.
+httplib::Server::HandlerWithContentReader auth_body(std::uint64_t limit, AuthHandler handle) {
+  return [limit, handle = std::move(handle)](const httplib::Request& req, httplib::Response& res,
+                                             const httplib::ContentReader& reader) {
+    std::string text;
+    const BodyRead read = read_body(req, reader, limit, text);
+    if (read != BodyRead::kRead) return refuse_body(res, read);
+    // Nested deeper than any body the service takes counts as unreadable, before the parser sees it.
+    const ojson body = nesting_within(text, kMaxBodyDepth) ? ojson::parse(text, nullptr, false) : ojson();
+    if (!body.is_object()) return send_failure(res, auth_failure(400, "bad_json", "Could not read the request body"));
+    handle(req, body, res);
+  };
 }
 
 std::string text_field(const ojson& body, const char* key) {
@@ -74,16 +133,43 @@ std::string html_escape(const std::string& text) {
 
 }  // namespace
 
-void add_routes(httplib::Server& server, Service& service, Control control) {
-  // Every answer may be read by the application's page, whose origin is its own scheme.
+void listen_alone(httplib::Server& server) {
+  // The library's default adds SO_REUSEPORT, under which a second bind to a held port succeeds.
+  server.set_socket_options([](socket_t sock) {
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+}
+
+void add_routes(httplib::Server& server, Service& service, Control control, BodyLimits limits) {
+  // Answers may be read by the application's page, whose origin is its own scheme, and by no other page.
   server.set_default_headers(
-      {{"Access-Control-Allow-Origin", "*"},
+      {{"Vary", "Origin"},
        {"Access-Control-Allow-Headers", "authorization, apikey, content-type, x-client-info, x-supabase-api-version"},
        {"Access-Control-Allow-Methods", "GET, POST, PUT, DELETE, OPTIONS"},
        {"Access-Control-Max-Age", "600"}});
   server.Options(".*", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
+  // One request per connection: a refused body's unread rest must not be taken for the next request, and
+  // the library keeps a connection open whatever the answer says.
+  server.set_keep_alive_max_count(1);
 
+  // Runs before any body is read.
   server.set_pre_routing_handler([&service, control](const httplib::Request& req, httplib::Response& res) {
+    if (req.has_header("Origin")) {
+      // Another page could otherwise act with the user's sessions here; it is refused before anything runs.
+      if (req.get_header_value("Origin") != kAppOrigin) {
+        send_json(res, 403, ojson{{"error", "Origin not allowed"}});
+        return httplib::Server::HandlerResponse::Handled;
+      }
+      res.set_header("Access-Control-Allow-Origin", kAppOrigin);
+    }
+    const bool takes_body =
+        req.method == "POST" || req.method == "PUT" || req.method == "PATCH" || req.method == "DELETE";
+    if (takes_body && (req.method != "POST" ||
+                       std::find(std::begin(kBodyPaths), std::end(kBodyPaths), req.path) == std::end(kBodyPaths))) {
+      res.status = 404;
+      return httplib::Server::HandlerResponse::Handled;
+    }
     const std::string word = control_word(control);
     service.set_refuse_tokens(word == "refuse-tokens");
     if (req.method != "OPTIONS" && word == "unavailable") {
@@ -99,29 +185,27 @@ void add_routes(httplib::Server& server, Service& service, Control control) {
     return httplib::Server::HandlerResponse::Unhandled;
   });
 
-  server.Post("/auth/v1/signup", [&service](const httplib::Request& req, httplib::Response& res) {
-    const auto body = json_body(req);
-    if (!body) return send_failure(res, auth_failure(400, "bad_json", "Could not read the request body"));
-    answer(res, service.sign_up(text_field(*body, "email"), text_field(*body, "password")));
-  });
+  server.Post("/auth/v1/signup",
+              auth_body(limits.auth, [&service](const httplib::Request&, const ojson& body, httplib::Response& res) {
+                answer(res, service.sign_up(text_field(body, "email"), text_field(body, "password")));
+              }));
 
-  server.Post("/auth/v1/token", [&service](const httplib::Request& req, httplib::Response& res) {
-    const auto body = json_body(req);
-    if (!body) return send_failure(res, auth_failure(400, "bad_json", "Could not read the request body"));
-    const std::string grant = req.get_param_value("grant_type");
-    if (grant == "password") {
-      return answer(res, service.sign_in_with_password(text_field(*body, "email"), text_field(*body, "password")));
-    }
-    if (grant == "refresh_token") return answer(res, service.refresh(text_field(*body, "refresh_token")));
-    send_failure(res, auth_failure(400, "validation_failed", "unsupported_grant_type"));
-  });
+  server.Post(
+      "/auth/v1/token",
+      auth_body(limits.auth, [&service](const httplib::Request& req, const ojson& body, httplib::Response& res) {
+        const std::string grant = req.get_param_value("grant_type");
+        if (grant == "password") {
+          return answer(res, service.sign_in_with_password(text_field(body, "email"), text_field(body, "password")));
+        }
+        if (grant == "refresh_token") return answer(res, service.refresh(text_field(body, "refresh_token")));
+        send_failure(res, auth_failure(400, "validation_failed", "unsupported_grant_type"));
+      }));
 
-  server.Post("/auth/v1/otp", [&service](const httplib::Request& req, httplib::Response& res) {
-    const auto body = json_body(req);
-    if (!body) return send_failure(res, auth_failure(400, "bad_json", "Could not read the request body"));
-    const bool create = !body->contains("create_user") || (*body)["create_user"] != false;
-    answer(res, service.send_sign_in_link(text_field(*body, "email"), create));
-  });
+  server.Post("/auth/v1/otp",
+              auth_body(limits.auth, [&service](const httplib::Request&, const ojson& body, httplib::Response& res) {
+                const bool create = !body.contains("create_user") || body["create_user"] != false;
+                answer(res, service.send_sign_in_link(text_field(body, "email"), create));
+              }));
 
   server.Get("/auth/v1/verify", [&service](const httplib::Request& req, httplib::Response& res) {
     const auto outcome = service.verify_link(req.get_param_value("token"));
@@ -137,12 +221,14 @@ void add_routes(httplib::Server& server, Service& service, Control control) {
     answer(res, service.user_for(bearer(req)));
   });
 
-  server.Post("/auth/v1/logout", [&service](const httplib::Request& req, httplib::Response& res) {
-    const std::string scope = req.has_param("scope") ? req.get_param_value("scope") : "global";
-    const auto outcome = service.sign_out(bearer(req), scope);
-    if (outcome.failure) return send_failure(res, *outcome.failure);
-    res.status = 204;
-  });
+  // Taking the body's reader leaves the body unread: it says nothing here.
+  server.Post("/auth/v1/logout",
+              [&service](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader&) {
+                const std::string scope = req.has_param("scope") ? req.get_param_value("scope") : "global";
+                const auto outcome = service.sign_out(bearer(req), scope);
+                if (outcome.failure) return send_failure(res, *outcome.failure);
+                res.status = 204;
+              });
 
   server.Get("/api/korvanta/sync", [&service](const httplib::Request& req, httplib::Response& res) {
     const auto account = service.account_for(bearer(req));
@@ -150,11 +236,18 @@ void add_routes(httplib::Server& server, Service& service, Control control) {
     answer(res, service.pull(*account.value, req.get_param_value("since")));
   });
 
-  server.Post("/api/korvanta/sync", [&service](const httplib::Request& req, httplib::Response& res) {
+  server.Post("/api/korvanta/sync", [&service, limits](const httplib::Request& req, httplib::Response& res,
+                                                       const httplib::ContentReader& reader) {
+    // Only a signed-in account's body is read at all.
     const auto account = service.account_for(bearer(req));
     if (!account.value) return send_json(res, 401, ojson{{"error", "Not authorised."}});
-    const ojson payload = ojson::parse(req.body, nullptr, false);
-    answer(res, service.push(*account.value, payload));
+    std::string text;
+    const BodyRead read = read_body(req, reader, limits.sync, text);
+    if (read != BodyRead::kRead) return refuse_body(res, read);
+    if (!nesting_within(text, kMaxBodyDepth)) {
+      return send_failure(res, api_failure(400, "The body is nested too deeply."));
+    }
+    answer(res, service.push(*account.value, ojson::parse(text, nullptr, false)));
   });
 }
 

@@ -126,10 +126,18 @@ Service::Service(Options options) : options_(std::move(options)) {
           .count();
     };
   }
+  if (!options_.hasher) options_.hasher = argon2id_hasher();
   std::filesystem::create_directories(options_.data_dir);
+  folder_lock_.emplace(options_.data_dir);
   std::filesystem::permissions(options_.data_dir, std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::replace);
-  secret_ = read_or_make_secret(options_.data_dir / "signing.key");
+  const std::filesystem::path key_file = options_.data_dir / "signing.key";
+  secret_ = read_or_make_secret(key_file);
+  // A secret left readable by an older copy or by hand is the user's alone from now on.
+  ::chmod(key_file.c_str(), 0600);
+  const auto absent = options_.hasher->hash(random_token(16));
+  if (!absent) throw std::runtime_error("cannot hash a password");
+  absent_hash_ = *absent;
   const std::string db_file = (options_.data_dir / "standin.sqlite3").string();
   if (sqlite3_open(db_file.c_str(), &db_) != SQLITE_OK) {
     const std::string cause = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -222,7 +230,6 @@ void Service::send_mail(const std::string& to, const std::string& subject, const
 }
 
 Outcome<ojson> Service::sign_up(const std::string& email_in, const std::string& password) {
-  std::lock_guard lock(mutex_);
   const std::string email = lower(email_in);
   if (!plausible_email(email)) {
     return Outcome<ojson>::fail(
@@ -233,60 +240,71 @@ Outcome<ojson> Service::sign_up(const std::string& email_in, const std::string& 
     f.body["weak_password"] = {{"reasons", {"length"}}};
     return Outcome<ojson>::fail(std::move(f));
   }
-  Statement existing(db_, "SELECT id, confirmed_at IS NOT NULL FROM users WHERE email = ?");
+  const auto hash = options_.hasher->hash(password);
+  if (!hash) return Outcome<ojson>::fail(auth_failure(500, "unexpected_failure", "Could not hash the password"));
+  std::lock_guard lock(mutex_);
+  Statement existing(db_, "SELECT id, confirmed_at IS NOT NULL, password_hash IS NULL FROM users WHERE email = ?");
   existing.bind(1, email);
-  if (existing.step() && existing.integer(1) == 1) {
-    return Outcome<ojson>::fail(auth_failure(422, "user_already_exists", "User already registered"));
+  if (existing.step()) {
+    const bool confirmed = existing.integer(1) == 1;
+    if (confirmed && !options_.confirm_email) {
+      return Outcome<ojson>::fail(auth_failure(422, "user_already_exists", "User already registered"));
+    }
+    // Whoever signs up for an address that has an account gets no say over it: the password stays, nothing
+    // is confirmed, and only the owner's mailbox receives the way in.
+    const std::string user_id = existing.text(0);
+    mail_link(user_id, email, existing.integer(2) == 1);
+    return Outcome<ojson>::ok(user_json(user_id));
   }
-  std::string hash(crypto_pwhash_STRBYTES, '\0');
-  if (crypto_pwhash_str(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
-    return Outcome<ojson>::fail(auth_failure(500, "unexpected_failure", "Could not hash the password"));
-  }
-  hash.resize(std::char_traits<char>::length(hash.c_str()));
   const std::string now = stamp();
-  std::string user_id;
-  if (existing.is_null(0) || existing.text(0).empty()) {
-    user_id = random_uuid();
-    Statement(db_,
-              "INSERT INTO users (id, email, password_hash, confirmed_at, created_at, updated_at) "
-              "VALUES (?, ?, ?, NULL, ?, ?)")
-        .bind(1, user_id)
-        .bind(2, email)
-        .bind(3, hash)
-        .bind(4, now)
-        .bind(5, now)
-        .step();
-  } else {
-    // An address that signed up (or asked for a link) before and never confirmed: the new password holds.
-    user_id = existing.text(0);
-    Statement(db_, "UPDATE users SET password_hash = ?, updated_at = ? WHERE id = ?")
-        .bind(1, hash)
-        .bind(2, now)
-        .bind(3, user_id)
-        .step();
-  }
+  const std::string user_id = random_uuid();
+  Statement(db_,
+            "INSERT INTO users (id, email, password_hash, confirmed_at, created_at, updated_at) "
+            "VALUES (?, ?, ?, NULL, ?, ?)")
+      .bind(1, user_id)
+      .bind(2, email)
+      .bind(3, *hash)
+      .bind(4, now)
+      .bind(5, now)
+      .step();
   if (!options_.confirm_email) {
     Statement(db_, "UPDATE users SET confirmed_at = ? WHERE id = ?").bind(1, now).bind(2, user_id).step();
     return Outcome<ojson>::ok(session_for(user_id));
   }
-  const std::string token = random_token(24);
-  Statement(db_, "INSERT INTO mail_tokens (token, user_id) VALUES (?, ?)").bind(1, token).bind(2, user_id).step();
-  send_mail(email, "Confirm your signup", options_.public_url + "/auth/v1/verify?type=signup&token=" + token);
+  mail_link(user_id, email, false);
   return Outcome<ojson>::ok(user_json(user_id));
 }
 
+void Service::mail_link(const std::string& user_id, const std::string& email, bool sign_in_link) {
+  const std::string token = random_token(24);
+  Statement(db_, "INSERT INTO mail_tokens (token, user_id) VALUES (?, ?)").bind(1, token).bind(2, user_id).step();
+  const std::string link =
+      options_.public_url + "/auth/v1/verify?type=" + (sign_in_link ? "magiclink" : "signup") + "&token=" + token;
+  send_mail(email, sign_in_link ? "Your sign-in link" : "Confirm your signup", link);
+}
+
 Outcome<ojson> Service::sign_in_with_password(const std::string& email_in, const std::string& password) {
-  std::lock_guard lock(mutex_);
-  Statement q(db_, "SELECT id, password_hash, confirmed_at IS NOT NULL FROM users WHERE email = ?");
-  q.bind(1, lower(email_in));
-  const bool found = q.step() && !q.is_null(1);
-  const std::string hash = found ? q.text(1) : std::string();
-  if (!found || crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) != 0) {
+  std::string user_id, hash;
+  bool confirmed = false;
+  {
+    std::lock_guard lock(mutex_);
+    Statement q(db_, "SELECT id, password_hash, confirmed_at IS NOT NULL FROM users WHERE email = ?");
+    q.bind(1, lower(email_in));
+    if (q.step() && !q.is_null(1)) {
+      user_id = q.text(0);
+      hash = q.text(1);
+      confirmed = q.integer(2) == 1;
+    }
+  }
+  // Outside the lock, and as costly for an unknown address as for a known one.
+  const bool known = !hash.empty();
+  const bool matches = options_.hasher->verify(known ? hash : absent_hash_, password);
+  if (!known || !matches) {
     return Outcome<ojson>::fail(auth_failure(400, "invalid_credentials", "Invalid login credentials"));
   }
-  if (q.integer(2) == 0) return Outcome<ojson>::fail(auth_failure(400, "email_not_confirmed", "Email not confirmed"));
-  return Outcome<ojson>::ok(session_for(q.text(0)));
+  if (!confirmed) return Outcome<ojson>::fail(auth_failure(400, "email_not_confirmed", "Email not confirmed"));
+  std::lock_guard lock(mutex_);
+  return Outcome<ojson>::ok(session_for(user_id));
 }
 
 Outcome<ojson> Service::refresh(const std::string& refresh_token) {
@@ -336,9 +354,7 @@ Outcome<ojson> Service::send_sign_in_link(const std::string& email_in, bool crea
   } else {
     return Outcome<ojson>::fail(auth_failure(400, "otp_disabled", "Signups not allowed for otp"));
   }
-  const std::string token = random_token(24);
-  Statement(db_, "INSERT INTO mail_tokens (token, user_id) VALUES (?, ?)").bind(1, token).bind(2, user_id).step();
-  send_mail(email, "Your sign-in link", options_.public_url + "/auth/v1/verify?type=magiclink&token=" + token);
+  mail_link(user_id, email, true);
   return Outcome<ojson>::ok(ojson::object());
 }
 
@@ -393,11 +409,10 @@ Outcome<ojson> Service::user_for(const std::string& access_token) {
 
 Outcome<bool> Service::sign_out(const std::string& access_token, const std::string& scope) {
   std::lock_guard lock(mutex_);
-  const auto claims = verify_token(access_token, secret_, now_seconds());
-  if (!claims || !(*claims)["sub"].is_string() || !(*claims)["session_id"].is_string()) {
-    return Outcome<bool>::fail(auth_failure(401, "bad_jwt", "invalid JWT"));
-  }
-  const std::string user = (*claims)["sub"], session = (*claims)["session_id"];
+  const auto caller = check_token(access_token);
+  if (!caller.value) return Outcome<bool>::fail(auth_failure(401, "bad_jwt", "invalid JWT"));
+  const std::string& user = caller.value->account;
+  const std::string& session = caller.value->session;
   if (scope == "local") {
     Statement(db_, "UPDATE sessions SET revoked = 1 WHERE id = ?").bind(1, session).step();
   } else if (scope == "others") {

@@ -14,6 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "folder_lock.h"
+#include "password.h"
+
 struct sqlite3;
 
 namespace korvanta::standin {
@@ -26,6 +29,8 @@ struct Options {
   std::int64_t access_ttl_seconds = 3600;
   // Microseconds since the epoch; tests move it.
   std::function<std::int64_t()> now_micros;
+  // argon2id unless a test hands in its own.
+  std::shared_ptr<const PasswordHasher> hasher;
 };
 
 // A failed operation: the HTTP status and the body the client reads.
@@ -55,8 +60,8 @@ struct Caller {
 
 class Service {
  public:
-  // Opens (or creates) the data folder, readable by the user alone, its database and its signing secret.
-  // Throws std::runtime_error with the cause when that fails.
+  // Opens (or creates) the data folder, readable by the user alone, its database and its signing secret, and
+  // holds the folder against any other service. Throws std::runtime_error with the cause when that fails.
   explicit Service(Options options);
   ~Service();
   Service(const Service&) = delete;
@@ -64,6 +69,8 @@ class Service {
 
   const Options& options() const { return options_; }
 
+  // A new address gets an account; an address that has one keeps its password and its confirmation, and
+  // its owner is mailed again. Password hashing runs outside the lock, so other requests go on meanwhile.
   Outcome<nlohmann::ordered_json> sign_up(const std::string& email, const std::string& password);
   Outcome<nlohmann::ordered_json> sign_in_with_password(const std::string& email, const std::string& password);
   Outcome<nlohmann::ordered_json> refresh(const std::string& refresh_token);
@@ -72,11 +79,14 @@ class Service {
   // Confirms the account behind a mailed link; answers the confirmed address.
   Outcome<std::string> verify_link(const std::string& token);
   Outcome<nlohmann::ordered_json> user_for(const std::string& access_token);
-  // Ends the token's session ("local"), or every session of its account ("global", "others").
+  // Ends the token's session ("local"), or every session of its account ("global", "others"). Only a live
+  // session's token may.
   Outcome<bool> sign_out(const std::string& access_token, const std::string& scope);
 
   // The account and session a valid access token belongs to.
   Outcome<Caller> account_for(const std::string& access_token);
+  // REQUIRES: `payload` nests no deeper than kMaxBodyDepth (json_depth.h); records are copied and written
+  // out recursively.
   Outcome<nlohmann::ordered_json> push(const Caller& caller, const nlohmann::ordered_json& payload);
   // Every record of the account changed after `since`, except what this session's latest push itself
   // changed: the device has those already, and a sync pushes right before it pulls.
@@ -90,12 +100,18 @@ class Service {
   nlohmann::ordered_json session_for(const std::string& user_id, std::string session_id = {});
   nlohmann::ordered_json user_json(const std::string& user_id);
   void send_mail(const std::string& to, const std::string& subject, const std::string& link);
+  // Mails a one-time link that confirms the account: a sign-up confirmation or, for an account made by a
+  // sign-in link, a sign-in link.  REQUIRES: mutex_ held
+  void mail_link(const std::string& user_id, const std::string& email, bool sign_in_link);
   Outcome<Caller> check_token(const std::string& access_token);  // REQUIRES: mutex_ held
   std::string stamp();  // strictly increasing server time, RFC 3339 with microseconds
   std::int64_t now_seconds() const;
 
   Options options_;
+  std::optional<FolderLock> folder_lock_;
   std::string secret_;
+  // What an address without a password is checked against, so that it costs as much as a known one.
+  std::string absent_hash_;
   std::mutex mutex_;  // one request at a time touches the database
   sqlite3* db_ = nullptr;
   std::int64_t last_stamp_ = 0;
