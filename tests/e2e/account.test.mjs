@@ -1,5 +1,5 @@
 // A user's account: signing up, staying signed in, working offline within the grace, a refused session,
-// two machines kept in step through "Sync Now", and signing out.
+// two machines kept in step through "Sync Now", and signing out, also while the service cannot be reached.
 import assert from "node:assert/strict";
 import { copyFileSync } from "node:fs";
 import path from "node:path";
@@ -10,6 +10,7 @@ import {
   stopSharedStandin,
   submitSignIn,
   waitForGate,
+  waitForSessionRemoved,
   waitForStoredSession,
 } from "./lib/account.mjs";
 import { clickButton, frames, pageText, reload } from "./lib/page.mjs";
@@ -167,5 +168,29 @@ test("signing out returns to the sign-in screen, and a restart stays there", asy
     await waitForGate(app, "sign-in");
     assert.equal(sql(home, "SELECT value FROM settings WHERE key = 'auth_last_verified_at'"), "");
   });
+  await run(home, (app) => waitForGate(app, "sign-in"), { gate: false });
+});
+
+test("signing out while the service cannot be reached signs this machine out all the same", async () => {
+  const home = freshHome("account-signout-offline");
+  await run(
+    home,
+    async (app) => {
+      await dismissWelcome(app);
+      await clickButton(app, "Settings");
+      await clickButton(app, "Account");
+      const standin = await sharedStandin();
+      await standin.stop();
+      try {
+        await clickButton(app, "Sign Out");
+        await waitForGate(app, "sign-in");
+        await waitForSessionRemoved(app, home);
+      } finally {
+        await sharedStandin();
+      }
+    },
+    { shot: "signed-out-offline" },
+  );
+  // The service is back and would still confirm the session: only its removal keeps the next start out.
   await run(home, (app) => waitForGate(app, "sign-in"), { gate: false });
 });

@@ -143,19 +143,21 @@ export async function submitSignIn(app, { email, password, mode }) {
 }
 
 // The web view keeps the session in its local storage and writes it to disk a moment later; a scenario that
-// restarts the application waits for that, as a user's next start finds it there.
-function sessionStored(home) {
+// restarts the application waits for that, as a user's next start finds it there (or finds it gone).
+function storedSessions(home) {
   const file = path.join(appDataDir(home), "webview", "localstorage", "korvanta_localhost_0.localstorage");
-  if (!existsSync(file)) return false;
+  if (!existsSync(file)) return null;
   try {
-    return sqlite(file, "SELECT count(*) FROM ItemTable WHERE key = 'sb-127-auth-token'") === "1";
+    return Number(sqlite(file, "SELECT count(*) FROM ItemTable WHERE key = 'sb-127-auth-token'"));
   } catch {
-    return false; // the web view has not made its table yet
+    return null; // the web view has not made its table yet
   }
 }
 
 export const waitForStoredSession = (app, home) =>
-  app.waitFor(async () => sessionStored(home), "the session to be stored", 30000);
+  app.waitFor(async () => storedSessions(home) === 1, "the session to be stored", 30000);
+export const waitForSessionRemoved = (app, home) =>
+  app.waitFor(async () => storedSessions(home) === 0, "the stored session to be removed", 30000);
 
 // Takes the window past the account gate: signs the home's account up on first use, in afterwards. A
 // service that no longer knows the account (it was started anew elsewhere) gets it signed up again.
