@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app.h"
+#include "gtk/builder.h"
 #include "services/services.h"
 #include "store/store.h"
 #include "startup_trace.h"

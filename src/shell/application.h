@@ -1,5 +1,5 @@
-// Building and running the application: the builder collects the services, the set-up hook and the
-// command handler; build() creates the event loop and the services; run() runs the loop.
+// What the application is to its users, without GTK: the running application, the set-up hook and what it
+// receives, the handler of calls that name no service, and the app's own origin. gtk/builder.h builds one.
 #pragma once
 
 #include <functional>
@@ -40,30 +40,11 @@ class Application {
   virtual int run() = 0;
 };
 
-class Builder {
- public:
-  // Services are initialised in the order they are registered here, after the shell's own ones.
-  Builder& plugin(std::unique_ptr<Service> service);
-  Builder& setup(SetupHook hook);
-  Builder& invoke_handler(StateCommandHandler handler);
-  // How the handler's calls read their JSON text; without one, the plain JSON reader.
-  Builder& call_parser(CallParser parse);
-
-  // Creates the event loop on the calling thread, which must be the process's main thread, and
-  // initialises every service with the context's configuration; the first failure ends the build with
-  // its error, which names the failing part.
-  Result<std::unique_ptr<Application>> build(context::ApplicationContext context) &&;
-
- private:
-  std::vector<std::unique_ptr<Service>> services_;
-  SetupHook setup_;
-  StateCommandHandler handler_;
-  CallParser parse_command_;
-};
-
 // The app's own origin: the page is served under this scheme and host, and only it may call the bridge.
 inline constexpr const char* kAppScheme = "korvanta";
 inline constexpr const char* kAppHost = "localhost";
-std::string app_origin();
+inline std::string app_origin() {
+  return std::string(kAppScheme) + "://" + kAppHost;
+}
 
 }  // namespace korvanta::shell

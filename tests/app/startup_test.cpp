@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app.h"
+#include "gtk/builder.h"
 #include "store/store.h"
 
 namespace korvanta::app {

@@ -1,7 +1,5 @@
 // The GTK application: start (display, services, bridge), the event loop, the ready step with the set-up
 // hook, and what the services ask of the desktop (quit, restart, open an address, run on the main thread).
-#include "gtk_application.h"
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -121,15 +119,6 @@ void GtkShell::run_on_main(std::function<void()> task) {
       },
       new std::function<void()>(std::move(task)),
       +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
-}
-
-Result<std::unique_ptr<Application>> build_application(context::ApplicationContext context,
-                                                       std::vector<std::unique_ptr<Service>> services, SetupHook setup,
-                                                       StateCommandHandler handler, CallParser parse_command) {
-  auto shell = std::make_unique<GtkShell>(std::move(context), std::move(services), std::move(setup), std::move(handler),
-                                          std::move(parse_command));
-  if (Status started = shell->init(); !started.ok()) return started;
-  return std::unique_ptr<Application>(std::move(shell));
 }
 
 }  // namespace korvanta::shell::gtk

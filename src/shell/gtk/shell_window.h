@@ -1,7 +1,7 @@
 // The GTK shell's one object: the application, the window "main" with its web view, and the Platform the
-// services use. Its parts live in files named for their job: gtk_application.cpp (start, run, ready
-// step, process), window.cpp, app_scheme.cpp, message_channel.cpp, file_dialogs.cpp, message_boxes.cpp,
-// automation.cpp.
+// services use. Made by the Builder (builder.cpp). Its parts live in files named for their job: gtk_application.cpp
+// (start, run, ready step, process), window.cpp, app_scheme.cpp, message_channel.cpp, file_dialogs.cpp,
+// message_boxes.cpp, automation.cpp.
 #pragma once
 
 #include <gtk/gtk.h>

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "commands/commands.h"
+#include "commands.h"
 #include "store/store.h"
 
 namespace korvanta::store {
@@ -38,7 +38,7 @@ struct Command {
   }
 #define STORE_COMMAND(name, ...) Command{#name, commands::name, {__VA_ARGS__}},
 constexpr Command kCommands[] = {
-#include "commands/command_list.def"
+#include "command_list.def"
 };
 #undef STORE_COMMAND
 #undef RECORD

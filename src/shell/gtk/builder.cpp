@@ -1,15 +1,11 @@
-#include "application.h"
+#include "builder.h"
 
 #include <unistd.h>
 
-#include "gtk/gtk_application.h"
-#include "services/services.h"
+#include "../services/services.h"
+#include "shell_window.h"
 
 namespace korvanta::shell {
-
-std::string app_origin() {
-  return std::string(kAppScheme) + "://" + kAppHost;
-}
 
 Builder& Builder::plugin(std::unique_ptr<Service> service) {
   services_.push_back(std::move(service));
@@ -37,8 +33,10 @@ Result<std::unique_ptr<Application>> Builder::build(context::ApplicationContext 
   std::vector<std::unique_ptr<Service>> services;
   services.push_back(make_app_service());  // the shell's own application-information service
   for (auto& s : services_) services.push_back(std::move(s));
-  return gtk::build_application(std::move(context), std::move(services), std::move(setup_), std::move(handler_),
-                                std::move(parse_command_));
+  auto shell = std::make_unique<gtk::GtkShell>(std::move(context), std::move(services), std::move(setup_),
+                                               std::move(handler_), std::move(parse_command_));
+  if (Status started = shell->init(); !started.ok()) return started;
+  return std::unique_ptr<Application>(std::move(shell));
 }
 
 }  // namespace korvanta::shell
