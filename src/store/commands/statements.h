@@ -26,8 +26,6 @@ Status run_statement(sqlite3* connection, std::string_view sql, const Values&...
   return statement.value().run();
 }
 
-// Appends every row of the query to `rows`, or fails at the first row that does not read; on failure
-// `rows` is left empty, so no partial list escapes.
 // The rows of one query. A deque, so records are never moved as the list grows; their texts live in
 // `texts`, so both must outlive the writing of the answer.
 template <class Record>
@@ -36,6 +34,8 @@ struct Rows {
   TextArena texts;
 };
 
+// Appends every row of the query to `rows`, or fails at the first row that does not read; on failure
+// `rows` is left empty, so no partial list escapes.
 template <class Record, class... Values>
 Status read_rows(sqlite3* connection, std::string_view sql, void (*read)(RowReader&, Record&), Rows<Record>& rows,
                  const Values&... values) {
