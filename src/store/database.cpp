@@ -76,7 +76,7 @@ Status failure(std::string_view message, std::string_view cause) {
 }
 
 bool valid_path_text(const std::string& bytes) {
-  return bytes.find('\0') == std::string::npos && !utf8_fault(bytes).has_value();
+  return bytes.find('\0') == std::string::npos && check_utf8(bytes).ok();
 }
 
 // A column exists only when its check query ran and gave a row; a check that cannot run counts as

@@ -53,14 +53,17 @@ std::string write_refusal_cause(sqlite3* connection, std::string_view message) {
   return cause.append(error_cause(connection, message));
 }
 
-std::optional<std::string> utf8_fault(std::string_view bytes) {
+Status check_utf8(std::string_view bytes) {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t size = bytes.size();
   std::size_t i = 0;
   auto invalid = [&](int length) {
-    return "invalid utf-8 sequence of " + std::to_string(length) + " bytes from index " + std::to_string(i);
+    return Status::corruption("invalid utf-8 sequence of " + std::to_string(length) + " bytes from index " +
+                              std::to_string(i));
   };
-  auto incomplete = [&] { return "incomplete utf-8 byte sequence from index " + std::to_string(i); };
+  auto incomplete = [&] {
+    return Status::corruption("incomplete utf-8 byte sequence from index " + std::to_string(i));
+  };
   while (i < size) {
     // Plain ASCII goes eight bytes at a time.
     if (i + 8 <= size) {
@@ -105,7 +108,7 @@ std::optional<std::string> utf8_fault(std::string_view bytes) {
     }
     i += static_cast<std::size_t>(width);
   }
-  return std::nullopt;
+  return {};
 }
 
 Result<Statement> Statement::prepare(sqlite3* connection, std::string_view sql) {
@@ -208,8 +211,9 @@ void RowReader::text(int column, std::string_view& out) {
   const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
   const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement_, column));
   std::string_view value(bytes ? bytes : "", size);
-  if (auto fault = utf8_fault(value)) {
-    status_ = Status::corruption("Conversion error from type Text at index: " + std::to_string(column) + ", " + *fault);
+  if (Status fault = check_utf8(value); !fault.ok()) {
+    status_ = Status::corruption("Conversion error from type Text at index: " + std::to_string(column) + ", " +
+                                 fault.message());
     return;
   }
   out = texts_.keep(value);

@@ -29,8 +29,8 @@ std::string error_cause(sqlite3* connection);
 // it is (SQLite words both "attempt to write a readonly database").
 std::string write_refusal_cause(sqlite3* connection, std::string_view message);
 
-// Why `bytes` is not valid UTF-8, worded as a UTF-8 decoder reports it; nullopt when it is valid.
-std::optional<std::string> utf8_fault(std::string_view bytes);
+// Fails when `bytes` is not valid UTF-8, with the reason worded as a UTF-8 decoder reports it.
+Status check_utf8(std::string_view bytes);
 
 // One prepared statement, finalized when it goes out of scope.
 class Statement {
