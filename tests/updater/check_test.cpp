@@ -16,7 +16,7 @@ struct FakeFeed {
     return [this](const HttpRequest& r) -> Result<HttpResponse> {
       asked.push_back(r);
       auto it = answers.find(r.url);
-      if (it == answers.end()) return Error{"connection refused"};
+      if (it == answers.end()) return Status::unavailable("connection refused");
       return it->second;
     };
   }
@@ -49,7 +49,7 @@ TEST(Check, OffersOnlyAGreaterVersion) {
   };
   for (const Case& c : cases) {
     auto result = check_with(linux_manifest(c.offered));
-    ASSERT_TRUE(result.ok()) << c.offered << ": " << result.error();
+    ASSERT_TRUE(result.ok()) << c.offered << ": " << result.status().message();
     EXPECT_EQ(result.value().has_value(), c.offers) << c.offered;
   }
 }
@@ -79,7 +79,7 @@ TEST(Check, NoContentMeansNoUpdate) {
   auto s = settings();
   s.endpoints.push_back("https://second.example/latest.json");
   auto result = check(s, feed.fetch());
-  ASSERT_TRUE(result.ok()) << result.error();
+  ASSERT_TRUE(result.ok()) << result.status().message();
   EXPECT_FALSE(result.value());
   ASSERT_EQ(feed.asked.size(), 1u) << "later endpoints are not asked after a 204";
   EXPECT_EQ(feed.asked[0].accept, "application/json");
@@ -124,7 +124,7 @@ TEST(Check, EndpointsAreAskedInOrderUntilOneReads) {
   s.endpoints = {kFeed, second, third};
   // The first fails to connect, the second is no manifest, the third reads: its errors are forgotten.
   auto result = check(s, feed.fetch());
-  ASSERT_TRUE(result.ok()) << result.error();
+  ASSERT_TRUE(result.ok()) << result.status().message();
   ASSERT_TRUE(result.value());
   EXPECT_EQ(result.value()->version, "0.4.0");
   EXPECT_EQ(feed.asked.size(), 3u);
@@ -146,7 +146,7 @@ TEST(Check, TheRunningVersionFillsTheEndpoint) {
   CheckSettings s = settings("0.2.0+b7");
   s.endpoints = {"https://u.example/{{target}}/{{current_version}}"};
   auto result = check(s, feed.fetch());
-  EXPECT_TRUE(result.ok()) << result.error();
+  EXPECT_TRUE(result.ok()) << result.status().message();
 }
 
 }  // namespace

@@ -47,9 +47,10 @@ TEST(DownloadedFile, IsRecognisedByItsFirstBytes) {
     auto program = program_from_download(bytes_of(c.bytes));
     if (c.program.empty()) {
       ASSERT_FALSE(program.ok()) << c.name;
-      EXPECT_NE(program.error().find(c.reason), std::string::npos) << c.name << ": " << program.error();
+      EXPECT_NE(program.status().message().find(c.reason), std::string::npos)
+          << c.name << ": " << program.status().message();
     } else {
-      ASSERT_TRUE(program.ok()) << c.name << ": " << program.error();
+      ASSERT_TRUE(program.ok()) << c.name << ": " << program.status().message();
       EXPECT_EQ(std::string(program.value().begin(), program.value().end()), c.program) << c.name;
     }
   }
@@ -63,7 +64,7 @@ TEST(ReplaceProgram, RenamesANewExecutableFileOverTheOldOne) {
   struct stat before;
   stat(program.c_str(), &before);
 
-  ASSERT_EQ(replace_program(program, bytes_of(elf("new"))), std::nullopt);
+  ASSERT_TRUE(replace_program(program, bytes_of(elf("new"))).ok());
   EXPECT_EQ(testing::read_file(program), elf("new"));
   struct stat after;
   stat(program.c_str(), &after);
@@ -72,7 +73,7 @@ TEST(ReplaceProgram, RenamesANewExecutableFileOverTheOldOne) {
   EXPECT_EQ(dir.names(), std::set<std::string>{"korvanta"});
 
   chmod(program.c_str(), 0644);
-  ASSERT_EQ(replace_program(program, bytes_of(elf("newer"))), std::nullopt);
+  ASSERT_TRUE(replace_program(program, bytes_of(elf("newer"))).ok());
   stat(program.c_str(), &after);
   EXPECT_EQ(after.st_mode & 0777, 0755u);
 }
@@ -84,14 +85,14 @@ TEST(ReplaceProgram, AFailureLeavesTheProgramAsItWas) {
   // Renaming a file over a folder fails after the new file was written: it must be gone again.
   auto folder = dir.path / "folder";
   std::filesystem::create_directory(folder);
-  auto refused = replace_program(folder, bytes_of(elf("new")));
-  ASSERT_TRUE(refused);
-  EXPECT_NE(refused->find("cannot replace"), std::string::npos) << *refused;
+  Status refused = replace_program(folder, bytes_of(elf("new")));
+  ASSERT_FALSE(refused.ok());
+  EXPECT_NE(refused.message().find("cannot replace"), std::string::npos) << refused.message();
   EXPECT_EQ(dir.names(), (std::set<std::string>{"folder", "korvanta"}));
 
-  EXPECT_TRUE(replace_program(dir.path / "missing", bytes_of(elf("new"))));
-  EXPECT_TRUE(replace_program("", bytes_of(elf("new"))));
-  EXPECT_TRUE(replace_program("relative/korvanta", bytes_of(elf("new"))));
+  EXPECT_FALSE(replace_program(dir.path / "missing", bytes_of(elf("new"))).ok());
+  EXPECT_FALSE(replace_program("", bytes_of(elf("new"))).ok());
+  EXPECT_FALSE(replace_program("relative/korvanta", bytes_of(elf("new"))).ok());
   EXPECT_EQ(testing::read_file(program), elf("old"));
   EXPECT_EQ(dir.names(), (std::set<std::string>{"folder", "korvanta"}));
 }
@@ -101,7 +102,7 @@ class Install : public ::testing::Test {
  protected:
   Install() { testing::write_file(program_, elf("running")); }
 
-  std::optional<std::string> install(const std::string& download, const std::string& signature, long status = 200) {
+  Status install(const std::string& download, const std::string& signature, long status = 200) {
     Update update;
     update.version = "0.3.0";
     update.installer = {"https://u.example/korvanta", signature};
@@ -124,14 +125,14 @@ class Install : public ::testing::Test {
 };
 
 TEST_F(Install, AVerifiedProgramReplacesTheRunningFile) {
-  ASSERT_EQ(install(elf("new"), key_.sign(elf("new"))), std::nullopt);
+  ASSERT_TRUE(install(elf("new"), key_.sign(elf("new"))).ok());
   EXPECT_EQ(testing::read_file(program_), elf("new"));
   ASSERT_EQ(asked_.size(), 1u);
   EXPECT_EQ(asked_[0].url, "https://u.example/korvanta");
   EXPECT_EQ(asked_[0].accept, "application/octet-stream");
 
   std::string zip = testing::make_zip(dir_.path, {{"notes.txt", "hi"}, {"korvanta", elf("zipped")}});
-  ASSERT_EQ(install(zip, key_.sign(zip, {false, "legacy"})), std::nullopt);
+  ASSERT_TRUE(install(zip, key_.sign(zip, {false, "legacy"})).ok());
   EXPECT_EQ(testing::read_file(program_), elf("zipped"));
 }
 
@@ -156,7 +157,7 @@ TEST_F(Install, RefusedDownloadsWriteNothing) {
       {"a 404", good, key_.sign(good), 404},
   };
   for (const Case& c : cases) {
-    EXPECT_TRUE(install(c.download, c.signature, c.status)) << c.name;
+    EXPECT_FALSE(install(c.download, c.signature, c.status).ok()) << c.name;
     expect_untouched(c.name);
   }
 }

@@ -109,7 +109,9 @@ TEST(Manifest, RefusesWhatIsNestedTooDeep) {
     auto read = read_manifest(manifest_nested(c.levels));
     EXPECT_TRUE(read.is_json) << c.levels;
     EXPECT_EQ(bool(read.manifest), c.reads) << c.levels << ": " << read.error;
-    if (!c.reads) EXPECT_EQ(read.error, "the manifest does not read: it is nested deeper than 64 levels");
+    if (!c.reads) {
+      EXPECT_EQ(read.error, "the manifest does not read: it is nested deeper than 64 levels");
+    }
   }
   // A deep value that is no JSON at its end stays no JSON.
   std::string broken = manifest_nested(100'000);

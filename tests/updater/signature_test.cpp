@@ -20,7 +20,7 @@ TEST(Signature, BothKindsVerify) {
   TestKey key;
   for (bool prehashed : {true, false}) {
     std::string sig = key.sign(kFile, {prehashed, "timestamp:1\tfile:k"});
-    EXPECT_EQ(verify_signature(key.pubkey(), sig, bytes_of(kFile)), std::nullopt) << prehashed;
+    EXPECT_TRUE(verify_signature(key.pubkey(), sig, bytes_of(kFile)).ok()) << prehashed;
   }
 }
 
@@ -57,9 +57,9 @@ TEST(Signature, RefusesWhatDoesNotVerify) {
       {"an empty signature", key.pubkey(), "", kFile, "no minisign"},
   };
   for (const Case& c : cases) {
-    auto refused = verify_signature(c.pubkey, c.signature, bytes_of(c.data));
-    ASSERT_TRUE(refused) << c.name;
-    EXPECT_NE(refused->find(c.reason), std::string::npos) << c.name << ": " << *refused;
+    Status refused = verify_signature(c.pubkey, c.signature, bytes_of(c.data));
+    ASSERT_FALSE(refused.ok()) << c.name;
+    EXPECT_NE(refused.message().find(c.reason), std::string::npos) << c.name << ": " << refused.message();
   }
 }
 
@@ -76,9 +76,9 @@ TEST(Signature, AgreesWithTheMinisignTool) {
                        " -x " + path("program.minisig") + " -t 'file:program' >/dev/null";
     ASSERT_EQ(std::system(sign.c_str()), 0);
     std::string sig = testing::read_file(dir.path / "program.minisig");
-    EXPECT_EQ(verify_signature(base64(pub), base64(sig), bytes_of(kFile)), std::nullopt) << legacy;
+    EXPECT_TRUE(verify_signature(base64(pub), base64(sig), bytes_of(kFile)).ok()) << legacy;
     std::string changed = kFile + "!";
-    EXPECT_TRUE(verify_signature(base64(pub), base64(sig), bytes_of(changed))) << legacy;
+    EXPECT_FALSE(verify_signature(base64(pub), base64(sig), bytes_of(changed)).ok()) << legacy;
   }
 
   TestKey key;

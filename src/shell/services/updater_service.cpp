@@ -145,7 +145,7 @@ class UpdaterService final : public Service {
     worker_.post([settings = settings_, fetch = fetch(kMaxManifest), platform = platform_, offers = offers_, respond] {
       auto result = updater::check(settings, fetch);
       platform->run_on_main([result = std::move(result), offers, respond]() mutable {
-        if (!result.ok()) return respond->error("update check failed: " + result.error());
+        if (!result.ok()) return respond->error("update check failed: " + result.status().message());
         if (!result.value()) return respond->value("null");
         std::uint64_t rid = offers->next_rid++;
         respond->value(offer_json(rid, *result.value()));
@@ -162,10 +162,10 @@ class UpdaterService final : public Service {
     offers_->installing = true;
     worker_.post([update = offer->second, pubkey = pubkey_, program = program_, fetch = fetch(kMaxDownload),
                   platform = platform_, offers = offers_, respond] {
-      auto failure = updater::download_and_install(update, pubkey, program, fetch);
-      platform->run_on_main([failure = std::move(failure), offers, respond] {
+      Status installed = updater::download_and_install(update, pubkey, program, fetch);
+      platform->run_on_main([installed = std::move(installed), offers, respond] {
         offers->installing = false;
-        if (failure) return respond->error("update install failed: " + *failure);
+        if (!installed.ok()) return respond->error("update install failed: " + installed.message());
         respond->value("null");
       });
     });

@@ -48,9 +48,9 @@ void http_global_init() {
 
 Result<HttpResponse> http_get(const HttpRequest& request, const HttpSettings& settings) {
   if (settings.allowed && !settings.allowed(request.url))
-    return Error{"only https addresses (or http on this machine) may be asked"};
+    return Status::permission_denied("only https addresses (or http on this machine) may be asked");
   std::unique_ptr<CURL, EasyCloser> curl(curl_easy_init());
-  if (!curl) return Error{"the HTTP client cannot start"};
+  if (!curl) return Status::internal("the HTTP client cannot start");
   Transfer transfer;
   transfer.max_body = settings.max_body;
   transfer.cancel = settings.cancel;
@@ -74,9 +74,9 @@ Result<HttpResponse> http_get(const HttpRequest& request, const HttpSettings& se
   curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
   CURLcode code = curl_easy_perform(c);
-  if (transfer.too_large) return Error{"the answer is too large"};
-  if (code == CURLE_ABORTED_BY_CALLBACK) return Error{"the request was stopped"};
-  if (code != CURLE_OK) return Error{error[0] ? error : curl_easy_strerror(code)};
+  if (transfer.too_large) return Status::corruption("the answer is too large");
+  if (code == CURLE_ABORTED_BY_CALLBACK) return Status::unavailable("the request was stopped");
+  if (code != CURLE_OK) return Status::unavailable(error[0] ? error : curl_easy_strerror(code));
   long status = 0;
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
   return HttpResponse{status, std::move(transfer.body)};

@@ -42,13 +42,13 @@ Result<std::vector<std::uint8_t>> program_from_zip(std::span<const std::uint8_t>
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-  if (!source) return Error{"the ZIP archive cannot be read"};
+  if (!source) return Status::corruption("the ZIP archive cannot be read");
   std::unique_ptr<zip_t, ZipCloser> archive(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
   if (!archive) {
     zip_source_free(source);
     std::string reason = zip_error_strerror(&error);
     zip_error_fini(&error);
-    return Error{"the ZIP archive cannot be read: " + reason};
+    return Status::corruption("the ZIP archive cannot be read: " + reason);
   }
   zip_int64_t count = zip_get_num_entries(archive.get(), 0);
   for (zip_int64_t i = 0; i < count; ++i) {
@@ -56,23 +56,24 @@ Result<std::vector<std::uint8_t>> program_from_zip(std::span<const std::uint8_t>
     if (zip_stat_index(archive.get(), i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) continue;
     if (stat.size < sizeof kElf) continue;
     std::unique_ptr<zip_file_t, ZipFileCloser> entry(zip_fopen_index(archive.get(), i, 0));
-    if (!entry) return Error{"the ZIP archive's entry " + std::to_string(i) + " cannot be read"};
+    if (!entry) return Status::corruption("the ZIP archive's entry " + std::to_string(i) + " cannot be read");
     std::uint8_t head[sizeof kElf];
     if (zip_fread(entry.get(), head, sizeof head) != static_cast<zip_int64_t>(sizeof head))
-      return Error{"the ZIP archive's entry " + std::to_string(i) + " cannot be read"};
+      return Status::corruption("the ZIP archive's entry " + std::to_string(i) + " cannot be read");
     if (std::memcmp(head, kElf, sizeof kElf) != 0) continue;
-    if (stat.size > kMaxProgramSize) return Error{"the program in the ZIP archive is too large"};
+    if (stat.size > kMaxProgramSize) return Status::corruption("the program in the ZIP archive is too large");
     std::vector<std::uint8_t> program(stat.size);
     std::memcpy(program.data(), head, sizeof head);
     zip_uint64_t rest = stat.size - sizeof head;
     if (rest > 0 && zip_fread(entry.get(), program.data() + sizeof head, rest) != static_cast<zip_int64_t>(rest))
-      return Error{"the program in the ZIP archive cannot be read"};
+      return Status::corruption("the program in the ZIP archive cannot be read");
     // A damaged entry shows only at its end (the checksum): read past it to make libzip check.
     std::uint8_t probe;
-    if (zip_fread(entry.get(), &probe, 1) != 0) return Error{"the program in the ZIP archive cannot be read"};
+    if (zip_fread(entry.get(), &probe, 1) != 0)
+      return Status::corruption("the program in the ZIP archive cannot be read");
     return program;
   }
-  return Error{"the ZIP archive holds no Linux program"};
+  return Status::corruption("the ZIP archive holds no Linux program");
 }
 
 }  // namespace
@@ -92,19 +93,20 @@ Result<std::vector<std::uint8_t>> program_from_download(std::span<const std::uin
     case FileKind::zip:
       return program_from_zip(bytes);
     case FileKind::windows_program:
-      return Error{"the download is a Windows program (MZ); this Linux build cannot install it"};
+      return Status::not_supported("the download is a Windows program (MZ); this Linux build cannot install it");
     case FileKind::windows_installer:
-      return Error{"the download is a Windows Installer package (MSI); this Linux build cannot install it"};
+      return Status::not_supported(
+          "the download is a Windows Installer package (MSI); this Linux build cannot install it");
     case FileKind::other:
       break;
   }
-  return Error{"the download is neither a Linux program (ELF) nor a ZIP archive holding one"};
+  return Status::corruption("the download is neither a Linux program (ELF) nor a ZIP archive holding one");
 }
 
-std::optional<std::string> replace_program(const std::filesystem::path& program, std::span<const std::uint8_t> bytes) {
-  if (program.empty() || !program.is_absolute()) return "the program's own file is not known";
+Status replace_program(const std::filesystem::path& program, std::span<const std::uint8_t> bytes) {
+  if (program.empty() || !program.is_absolute()) return Status::internal("the program's own file is not known");
   struct stat current;
-  if (stat(program.c_str(), &current) != 0) return system_error("cannot read " + program.string());
+  if (stat(program.c_str(), &current) != 0) return Status::io_error(system_error("cannot read " + program.string()));
   // The running program's permissions, and execute wherever it may be read.
   mode_t mode = (current.st_mode & 0777) | S_IXUSR;
   if (mode & S_IRGRP) mode |= S_IXGRP;
@@ -113,12 +115,12 @@ std::optional<std::string> replace_program(const std::filesystem::path& program,
   std::filesystem::path folder = program.parent_path();
   std::string temp = (folder / ("." + program.filename().string() + ".update-XXXXXX")).string();
   int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return system_error("cannot write beside " + program.string());
+  if (fd < 0) return Status::io_error(system_error("cannot write beside " + program.string()));
   auto fail = [&](const std::string& what) {
     std::string reason = system_error(what);
     if (fd >= 0) close(fd);
     unlink(temp.c_str());
-    return reason;
+    return Status::io_error(std::move(reason));
   };
   for (std::size_t done = 0; done < bytes.size();) {
     ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
@@ -137,7 +139,7 @@ std::optional<std::string> replace_program(const std::filesystem::path& program,
     fsync(dir);
     close(dir);
   }
-  return std::nullopt;
+  return Status();
 }
 
 }  // namespace korvanta::updater

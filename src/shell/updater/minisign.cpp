@@ -67,8 +67,8 @@ std::vector<std::string_view> lines_of(std::string_view text) {
 // The text of a base64-encoded minisign file.
 Result<std::string> decode_file(std::string_view base64, const char* what) {
   auto text = base64_decode(base64);
-  if (!text) return Error{std::string("the ") + what + " is not base64"};
-  if (!is_utf8(*text)) return Error{std::string("the ") + what + " is not UTF-8 text"};
+  if (!text) return Status::corruption(std::string("the ") + what + " is not base64");
+  if (!is_utf8(*text)) return Status::corruption(std::string("the ") + what + " is not UTF-8 text");
   return std::move(*text);
 }
 
@@ -79,13 +79,13 @@ struct PublicKey {
 
 Result<PublicKey> read_public_key(std::string_view base64) {
   auto text = decode_file(base64, "public key");
-  if (!text.ok()) return Error{text.error()};
+  if (!text.ok()) return text.status();
   auto lines = lines_of(text.value());
   if (lines.size() != 2 || lines[0].substr(0, kUntrusted.size()) != kUntrusted)
-    return Error{"the public key is no minisign public-key file"};
+    return Status::corruption("the public key is no minisign public-key file");
   auto raw = base64_decode(lines[1]);
   if (!raw || raw->size() != 2 + 8 + crypto_sign_PUBLICKEYBYTES || raw->compare(0, 2, "Ed") != 0)
-    return Error{"the public key is no minisign Ed25519 key"};
+    return Status::corruption("the public key is no minisign Ed25519 key");
   PublicKey k;
   std::memcpy(k.id.data(), raw->data() + 2, 8);
   std::memcpy(k.key.data(), raw->data() + 10, k.key.size());
@@ -102,20 +102,20 @@ struct Signature {
 
 Result<Signature> read_signature(std::string_view base64) {
   auto text = decode_file(base64, "signature");
-  if (!text.ok()) return Error{text.error()};
+  if (!text.ok()) return text.status();
   auto lines = lines_of(text.value());
   if (lines.size() != 4 || lines[0].substr(0, kUntrusted.size()) != kUntrusted ||
       lines[2].substr(0, kTrusted.size()) != kTrusted)
-    return Error{"the signature is no minisign signature file"};
+    return Status::corruption("the signature is no minisign signature file");
   auto raw = base64_decode(lines[1]);
   auto global = base64_decode(lines[3]);
   if (!raw || raw->size() != 2 + 8 + crypto_sign_BYTES || !global || global->size() != crypto_sign_BYTES)
-    return Error{"the signature is no minisign signature"};
+    return Status::corruption("the signature is no minisign signature");
   Signature s;
   if (raw->compare(0, 2, "ED") == 0)
     s.prehashed = true;
   else if (raw->compare(0, 2, "Ed") != 0)
-    return Error{"the signature's algorithm is unknown"};
+    return Status::corruption("the signature's algorithm is unknown");
   std::memcpy(s.key_id.data(), raw->data() + 2, 8);
   std::memcpy(s.signature.data(), raw->data() + 10, s.signature.size());
   s.trusted_comment = std::string(lines[2].substr(kTrusted.size()));
@@ -125,16 +125,15 @@ Result<Signature> read_signature(std::string_view base64) {
 
 }  // namespace
 
-std::optional<std::string> verify_signature(std::string_view pubkey, std::string_view signature,
-                                            std::span<const std::uint8_t> data) {
-  if (sodium_init() < 0) return "the cryptography library cannot start";
+Status verify_signature(std::string_view pubkey, std::string_view signature, std::span<const std::uint8_t> data) {
+  if (sodium_init() < 0) return Status::internal("the cryptography library cannot start");
   auto key = read_public_key(pubkey);
-  if (!key.ok()) return key.error();
+  if (!key.ok()) return key.status();
   auto sig = read_signature(signature);
-  if (!sig.ok()) return sig.error();
+  if (!sig.ok()) return sig.status();
   const PublicKey& k = key.value();
   const Signature& s = sig.value();
-  if (s.key_id != k.id) return "the signature was made with another key";
+  if (s.key_id != k.id) return Status::corruption("the signature was made with another key");
 
   bool good;
   if (s.prehashed) {
@@ -144,15 +143,15 @@ std::optional<std::string> verify_signature(std::string_view pubkey, std::string
   } else {
     good = crypto_sign_verify_detached(s.signature.data(), data.data(), data.size(), k.key.data()) == 0;
   }
-  if (!good) return "the signature does not match the file";
+  if (!good) return Status::corruption("the signature does not match the file");
 
   std::string signed_comment(reinterpret_cast<const char*>(s.signature.data()), s.signature.size());
   signed_comment += s.trusted_comment;
   if (crypto_sign_verify_detached(s.global_signature.data(),
                                   reinterpret_cast<const unsigned char*>(signed_comment.data()), signed_comment.size(),
                                   k.key.data()) != 0)
-    return "the trusted comment does not match its signature";
-  return std::nullopt;
+    return Status::corruption("the trusted comment does not match its signature");
+  return Status();
 }
 
 }  // namespace korvanta::updater

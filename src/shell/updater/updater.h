@@ -3,7 +3,8 @@
 //
 // Nothing here opens a window or a connection: the requests go through a Fetch the caller hands in
 // (http.h has the real one), so every rule of the check and the install tests without a server. All of it
-// may run on any thread; nothing here keeps state between calls.
+// may run on any thread; nothing here keeps state between calls. A failure is a Status whose text names
+// what went wrong; the front end shows its own message, so the text is for logs and tests.
 #pragma once
 
 #include <compare>
@@ -14,33 +15,14 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "common/result.h"
+#include "common/status.h"
+
 namespace korvanta::updater {
-
-// A failure. Its text names what went wrong; the front end shows its own message, so the text is for
-// logs and tests.
-struct Error {
-  std::string message;
-};
-
-// A value or the Error that prevented it.
-template <class T>
-class Result {
- public:
-  Result(T value) : v_(std::move(value)) {}
-  Result(Error error) : v_(std::move(error)) {}
-  bool ok() const { return v_.index() == 0; }
-  T& value() { return std::get<0>(v_); }
-  const T& value() const { return std::get<0>(v_); }
-  const std::string& error() const { return std::get<1>(v_).message; }
-
- private:
-  std::variant<T, Error> v_;
-};
 
 // Semantic Versioning 2.0.0.
 struct Version {
@@ -112,7 +94,7 @@ bool is_absolute_url(std::string_view text);
 // percent-encoded forms first).
 std::string expand_endpoint(std::string_view url, std::string_view current_version);
 
-// One GET and its answer. The transport fails (an Error) only when no answer came at all.
+// One GET and its answer. The transport fails only when no answer came at all.
 struct HttpRequest {
   std::string url;
   std::string accept;
@@ -148,9 +130,8 @@ Result<std::optional<Update>> check(const CheckSettings& settings, const Fetch& 
 // Verifies a minisign signature over `data`. `pubkey` and `signature` are the base64 of a minisign
 // public-key file and signature file. Both signature kinds are accepted ("Ed" over the bytes, "ED" over
 // their BLAKE2b-512 hash); the trusted comment must verify with the global signature. Returns why it
-// does not verify, or nullopt.
-std::optional<std::string> verify_signature(std::string_view pubkey, std::string_view signature,
-                                            std::span<const std::uint8_t> data);
+// does not verify.
+Status verify_signature(std::string_view pubkey, std::string_view signature, std::span<const std::uint8_t> data);
 
 enum class FileKind { elf, zip, windows_program, windows_installer, other };
 
@@ -164,11 +145,11 @@ Result<std::vector<std::uint8_t>> program_from_download(std::span<const std::uin
 
 // Replaces the file `program` with `bytes`: writes a new file beside it, makes it executable and renames
 // it over `program` in one step. On any failure `program` is as it was and the new file is gone.
-std::optional<std::string> replace_program(const std::filesystem::path& program, std::span<const std::uint8_t> bytes);
+Status replace_program(const std::filesystem::path& program, std::span<const std::uint8_t> bytes);
 
 // Fetches the update's installer, verifies it with `pubkey`, takes the program out of it and replaces
 // `program` with it. Nothing is written unless the signature verifies and the download holds a program.
-std::optional<std::string> download_and_install(const Update& update, std::string_view pubkey,
-                                                const std::filesystem::path& program, const Fetch& fetch);
+Status download_and_install(const Update& update, std::string_view pubkey, const std::filesystem::path& program,
+                            const Fetch& fetch);
 
 }  // namespace korvanta::updater
