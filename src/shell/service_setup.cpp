@@ -1,6 +1,6 @@
 #include "service_setup.h"
 
-#include <charconv>
+#include "updater.h"
 
 namespace korvanta::shell {
 
@@ -17,20 +17,9 @@ Status start_services(std::vector<std::unique_ptr<Service>>& services, ServiceHo
 }
 
 ProgramVersion program_version(std::string_view version) {
-  unsigned parts[3] = {0, 0, 0};
-  const char* at = version.data();
-  const char* end = version.data() + version.size();
-  for (int i = 0; i < 3 && at < end; ++i) {
-    auto [next, error] = std::from_chars(at, end, parts[i]);
-    if (error != std::errc()) {
-      parts[i] = 0;
-      break;
-    }
-    at = next;
-    if (at == end || *at != '.') break;  // a pre-release or build suffix ends the numbers
-    ++at;
-  }
-  return {parts[0], parts[1], parts[2]};
+  auto parsed = updater::parse_version(version);
+  if (!parsed) return {};
+  return {parsed->major, parsed->minor, parsed->patch};
 }
 
 }  // namespace korvanta::shell

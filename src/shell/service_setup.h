@@ -1,6 +1,7 @@
 // Starting the registered services while the application is built.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,10 +16,10 @@ namespace korvanta::shell {
 // naming the service ("<id>: <why>").
 Status start_services(std::vector<std::unique_ptr<Service>>& services, ServiceHost& host, Bridge& bridge);
 
-// The version of the configuration ("0.2.0", a semantic version) as three numbers; a part that does not
-// read is 0.
+// The version of the configuration ("0.2.0", a semantic version, read as the updater reads versions) as
+// three numbers; all 0 when it does not read (start-up refuses such a configuration before this is asked).
 struct ProgramVersion {
-  unsigned major = 0, minor = 0, micro = 0;
+  std::uint64_t major = 0, minor = 0, micro = 0;
   bool operator==(const ProgramVersion&) const = default;
 };
 ProgramVersion program_version(std::string_view version);

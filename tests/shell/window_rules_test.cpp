@@ -187,7 +187,7 @@ TEST(ProgramVersion, ReadFromTheConfiguration) {
     ProgramVersion version;
   } cases[] = {
       {"0.2.0", {0, 2, 0}}, {"1.12.3", {1, 12, 3}}, {"2.0.1-beta.1+build", {2, 0, 1}},
-      {"3", {3, 0, 0}},     {"", {0, 0, 0}},        {"x.1.2", {0, 0, 0}},
+      {"3", {0, 0, 0}},     {"", {0, 0, 0}},        {"x.1.2", {0, 0, 0}},
   };
   for (const Case& c : cases) EXPECT_EQ(program_version(c.text), c.version) << c.text;
 }
