@@ -52,6 +52,13 @@ class HttpTest : public ::testing::Test {
     return nlohmann::json::parse(res->body)["access_token"];
   }
 
+  std::string sign_in() {
+    auto res = client().Post("/auth/v1/token?grant_type=password", {{"apikey", "anon-key"}},
+                             R"({"email":"a@example.com","password":"secret1"})", "application/json");
+    EXPECT_EQ(res->status, 200);
+    return nlohmann::json::parse(res->body)["access_token"];
+  }
+
   // Sends `request` as it stands on a connection of its own, without ending it, and answers the status line
   // and the body of the answer. A body the service waited for in full would never come.
   std::pair<std::string, std::string> exchange(const std::string& request) {
@@ -94,6 +101,82 @@ TEST_F(HttpTest, AuthNeedsThePublicKeyAndAnswersTheApplicationsPage) {
   EXPECT_EQ(preflight->status, 204);
   EXPECT_EQ(preflight->get_header_value("Access-Control-Allow-Origin"), "korvanta://localhost");
   EXPECT_NE(preflight->get_header_value("Access-Control-Allow-Headers").find("authorization"), std::string::npos);
+}
+
+TEST_F(HttpTest, EveryRefusalKeepsTheFormItsClientReads) {
+  const auto up =
+      nlohmann::json::parse(client()
+                                .Post("/auth/v1/signup", {{"apikey", "anon-key"}},
+                                      R"({"email":"a@example.com","password":"secret1"})", "application/json")
+                                ->body);
+  const std::string used_refresh = up["refresh_token"];
+  ASSERT_EQ(client()
+                .Post("/auth/v1/token?grant_type=refresh_token", {{"apikey", "anon-key"}},
+                      nlohmann::json{{"refresh_token", used_refresh}}.dump(), "application/json")
+                ->status,
+            200);
+  const std::string token = sign_in();
+  const auto auth_error = [](int status, const char* code, const char* message) {
+    return nlohmann::ordered_json{{"code", status}, {"error_code", code}, {"msg", message}}.dump();
+  };
+  struct Case {
+    const char* name;
+    const char* path;
+    std::string body;  // a POST's, or none for a GET
+    int status;
+    std::string answer;
+  } cases[] = {
+      {"an address that cannot be one", "/auth/v1/signup", R"({"email":"a","password":"secret1"})", 400,
+       auth_error(400, "validation_failed", "Unable to validate email address: invalid format")},
+      {"a short password", "/auth/v1/signup", R"({"email":"b@example.com","password":"12345"})", 422,
+       R"({"code":422,"error_code":"weak_password","msg":"Password should be at least 6 characters.",)"
+       R"("weak_password":{"reasons":["length"]}})"},
+      {"a registered address", "/auth/v1/signup", R"({"email":"a@example.com","password":"secret1"})", 422,
+       auth_error(422, "user_already_exists", "User already registered")},
+      {"a body that is no object", "/auth/v1/signup", "[]", 400,
+       auth_error(400, "bad_json", "Could not read the request body")},
+      {"a wrong password", "/auth/v1/token?grant_type=password", R"({"email":"a@example.com","password":"nope"})", 400,
+       auth_error(400, "invalid_credentials", "Invalid login credentials")},
+      {"an unknown grant", "/auth/v1/token?grant_type=magic", "{}", 400,
+       auth_error(400, "validation_failed", "unsupported_grant_type")},
+      {"an unknown refresh token", "/auth/v1/token?grant_type=refresh_token", R"({"refresh_token":"x"})", 400,
+       auth_error(400, "refresh_token_not_found", "Invalid Refresh Token: Refresh Token Not Found")},
+      {"a used refresh token", "/auth/v1/token?grant_type=refresh_token",
+       nlohmann::json{{"refresh_token", used_refresh}}.dump(), 400,
+       auth_error(400, "refresh_token_already_used", "Invalid Refresh Token: Already Used")},
+      {"a link for an unknown address that may not be made", "/auth/v1/otp",
+       R"({"email":"c@example.com","create_user":false})", 400,
+       auth_error(400, "otp_disabled", "Signups not allowed for otp")},
+      {"the user behind a forged token", "/auth/v1/user", "", 403,
+       auth_error(403, "bad_jwt",
+                  "invalid JWT: unable to parse or verify signature, token is expired or its session ended")},
+      {"a sign-out with a forged token", "/auth/v1/logout", "", 401, auth_error(401, "bad_jwt", "invalid JWT")},
+      {"a pull with a forged token", "/api/korvanta/sync", "", 401, R"({"error":"Not authorised."})"},
+  };
+  for (const auto& c : cases) {
+    const httplib::Headers headers = {{"apikey", "anon-key"}, {"Authorization", "Bearer forged.token.here"}};
+    auto res = c.body.empty() && std::string_view(c.path) != "/auth/v1/logout"
+                   ? client().Get(c.path, headers)
+                   : client().Post(c.path, headers, c.body, "application/json");
+    EXPECT_EQ(res->status, c.status) << c.name;
+    EXPECT_EQ(res->body, c.answer) << c.name;
+  }
+  struct SyncCase {
+    const char* name;
+    std::string body;
+    std::string answer;
+  } sync_cases[] = {
+      {"a body that is no object", "[]", R"({"error":"The body must be a JSON object."})"},
+      {"a body without a list", R"({"projects":[],"templates":[],"prompts":[]})",
+       R"({"error":"The body has no compiles list."})"},
+      {"a record without an id", R"({"projects":[],"templates":[],"prompts":[{}],"compiles":[]})",
+       R"({"error":"A record in prompts cannot be read."})"},
+  };
+  for (const auto& c : sync_cases) {
+    auto res = client().Post("/api/korvanta/sync", {{"Authorization", "Bearer " + token}}, c.body, "application/json");
+    EXPECT_EQ(res->status, 400) << c.name;
+    EXPECT_EQ(res->body, c.answer) << c.name;
+  }
 }
 
 TEST_F(HttpTest, OtherPagesAreRefusedBeforeAnythingRuns) {
