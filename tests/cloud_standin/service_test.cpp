@@ -13,6 +13,7 @@
 namespace korvanta::standin {
 namespace {
 
+using korvanta::StatusCode;
 using ojson = nlohmann::ordered_json;
 
 class ServiceTest : public ::testing::Test {
@@ -59,50 +60,51 @@ class ServiceTest : public ::testing::Test {
 TEST_F(ServiceTest, SignUpWithoutConfirmationSignsInAtOnce) {
   auto service = make(false);
   auto up = service->sign_up("New@Example.com", "secret1");
-  ASSERT_TRUE(up.value) << up.failure->body.dump();
-  EXPECT_EQ((*up.value)["user"]["email"], "new@example.com");
-  const std::string token = (*up.value)["access_token"];
-  ASSERT_TRUE(service->user_for(token).value);
-  EXPECT_EQ((*up.value)["expires_in"], 60);
+  ASSERT_TRUE(up.ok()) << up.status().to_string();
+  EXPECT_EQ((*up)["user"]["email"], "new@example.com");
+  const std::string token = (*up)["access_token"];
+  ASSERT_TRUE(service->user_for(token).ok());
+  EXPECT_EQ((*up)["expires_in"], 60);
 }
 
 TEST_F(ServiceTest, SignUpWithConfirmationNeedsTheMailedLink) {
   auto service = make(true);
   auto up = service->sign_up("a@example.com", "secret1");
-  ASSERT_TRUE(up.value);
-  EXPECT_FALSE(up.value->contains("access_token"));
+  ASSERT_TRUE(up.ok());
+  EXPECT_FALSE(up->contains("access_token"));
   auto early = service->sign_in_with_password("a@example.com", "secret1");
-  ASSERT_TRUE(early.failure);
-  EXPECT_EQ(early.failure->body["msg"], "Email not confirmed");
+  ASSERT_FALSE(early.ok());
+  EXPECT_EQ(early.status().message(), "Email not confirmed");
 
   const std::string mail = outbox();
   const auto at = mail.find("token=");
   ASSERT_NE(at, std::string::npos);
   const std::string link_token = mail.substr(at + 6, mail.find('\n', at) - at - 6);
-  ASSERT_TRUE(service->verify_link(link_token).value);
-  EXPECT_TRUE(service->verify_link(link_token).failure) << "a link works once";
-  EXPECT_TRUE(service->sign_in_with_password("a@example.com", "secret1").value);
+  ASSERT_TRUE(service->verify_link(link_token).ok());
+  EXPECT_FALSE(service->verify_link(link_token).ok()) << "a link works once";
+  EXPECT_TRUE(service->sign_in_with_password("a@example.com", "secret1").ok());
 }
 
 TEST_F(ServiceTest, SignInRefusals) {
   auto service = make();
-  ASSERT_TRUE(service->sign_up("a@example.com", "secret1").value);
+  ASSERT_TRUE(service->sign_up("a@example.com", "secret1").ok());
   struct Case {
     const char* email;
     const char* password;
   } cases[] = {{"a@example.com", "wrong"}, {"nobody@example.com", "secret1"}, {"a@example.com", ""}};
   for (const auto& c : cases) {
     auto in = service->sign_in_with_password(c.email, c.password);
-    ASSERT_TRUE(in.failure) << c.email << " " << c.password;
-    EXPECT_EQ(in.failure->status, 400);
-    EXPECT_EQ(in.failure->body["msg"], "Invalid login credentials");
+    ASSERT_FALSE(in.ok()) << c.email << " " << c.password;
+    EXPECT_EQ(in.status().code(), StatusCode::kInvalidArgument);
+    EXPECT_EQ(in.status().message(), "Invalid login credentials");
   }
   auto weak = service->sign_up("b@example.com", "12345");
-  ASSERT_TRUE(weak.failure);
-  EXPECT_EQ(weak.failure->status, 422);
+  ASSERT_FALSE(weak.ok());
+  EXPECT_EQ(weak.status().code(), StatusCode::kInvalidArgument);
+  EXPECT_EQ(weak.status().reason(), "weak_password");
   auto twice = service->sign_up("A@example.com", "secret1");
-  ASSERT_TRUE(twice.failure);
-  EXPECT_EQ(twice.failure->body["msg"], "User already registered");
+  ASSERT_FALSE(twice.ok());
+  EXPECT_EQ(twice.status().message(), "User already registered");
 }
 
 TEST_F(ServiceTest, SignUpForAnExistingAddressNeitherTakesNorConfirmsIt) {
@@ -124,32 +126,34 @@ TEST_F(ServiceTest, SignUpForAnExistingAddressNeitherTakesNorConfirmsIt) {
     std::filesystem::remove_all(dir_);
     auto service = make(c.made == Made::kUnconfirmed);
     if (c.made == Made::kByLink)
-      ASSERT_TRUE(service->send_sign_in_link("a@example.com", true).value);
+      ASSERT_TRUE(service->send_sign_in_link("a@example.com", true).ok());
     else
-      ASSERT_TRUE(service->sign_up("a@example.com", "owner-secret").value);
+      ASSERT_TRUE(service->sign_up("a@example.com", "owner-secret").ok());
     service.reset();
     service = make(c.confirm);
 
     auto other = service->sign_up("A@example.com", "other-secret");
-    ASSERT_TRUE(other.value) << other.failure->body.dump();
-    EXPECT_FALSE(other.value->contains("access_token"));
-    EXPECT_EQ((*other.value)["email"], "a@example.com");
-    EXPECT_EQ((*other.value)["email_confirmed_at"].is_null(), c.made != Made::kConfirmed);
+    ASSERT_TRUE(other.ok()) << other.status().to_string();
+    EXPECT_FALSE(other->contains("access_token"));
+    EXPECT_EQ((*other)["email"], "a@example.com");
+    EXPECT_EQ((*other)["email_confirmed_at"].is_null(), c.made != Made::kConfirmed);
     const auto [subject, token] = last_mail();
     EXPECT_EQ(subject, c.mailed);
 
     // The owner follows the mail; the other password still opens nothing.
-    ASSERT_TRUE(service->verify_link(token).value);
+    ASSERT_TRUE(service->verify_link(token).ok());
     auto taken = service->sign_in_with_password("a@example.com", "other-secret");
-    ASSERT_TRUE(taken.failure);
-    EXPECT_EQ(taken.failure->body["msg"], "Invalid login credentials");
-    if (c.made != Made::kByLink) EXPECT_TRUE(service->sign_in_with_password("a@example.com", "owner-secret").value);
+    ASSERT_FALSE(taken.ok());
+    EXPECT_EQ(taken.status().message(), "Invalid login credentials");
+    if (c.made != Made::kByLink) {
+      EXPECT_TRUE(service->sign_in_with_password("a@example.com", "owner-secret").ok());
+    }
   }
 }
 
 TEST_F(ServiceTest, PasswordsAreStoredAsArgon2idHashes) {
   auto service = make();
-  ASSERT_TRUE(service->sign_up("a@example.com", "secret1").value);
+  ASSERT_TRUE(service->sign_up("a@example.com", "secret1").ok());
   std::ifstream in(dir_ / "standin.sqlite3", std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(bytes.find("secret1"), std::string::npos);
@@ -159,58 +163,58 @@ TEST_F(ServiceTest, PasswordsAreStoredAsArgon2idHashes) {
 TEST_F(ServiceTest, RefreshRotatesAndAUsedTokenEndsTheSession) {
   auto service = make();
   auto in = service->sign_up("a@example.com", "secret1");
-  const std::string first = (*in.value)["refresh_token"];
+  const std::string first = (*in)["refresh_token"];
   auto next = service->refresh(first);
-  ASSERT_TRUE(next.value);
-  const std::string second = (*next.value)["refresh_token"];
+  ASSERT_TRUE(next.ok());
+  const std::string second = (*next)["refresh_token"];
   EXPECT_NE(first, second);
   auto replay = service->refresh(first);
-  ASSERT_TRUE(replay.failure);
-  EXPECT_EQ(replay.failure->status, 400);
+  ASSERT_FALSE(replay.ok());
+  EXPECT_EQ(replay.status().code(), StatusCode::kInvalidArgument);
   // The replay ended the session: its newest tokens are refused too.
-  EXPECT_TRUE(service->refresh(second).failure);
-  EXPECT_TRUE(service->user_for((*next.value)["access_token"]).failure);
+  EXPECT_FALSE(service->refresh(second).ok());
+  EXPECT_FALSE(service->user_for((*next)["access_token"]).ok());
 }
 
 TEST_F(ServiceTest, TokensExpireAndAreRefusedWhenAsked) {
   auto service = make();
   auto in = service->sign_up("a@example.com", "secret1");
-  const std::string token = (*in.value)["access_token"];
-  ASSERT_TRUE(service->user_for(token).value);
+  const std::string token = (*in)["access_token"];
+  ASSERT_TRUE(service->user_for(token).ok());
   service->set_refuse_tokens(true);
   auto refused = service->user_for(token);
-  ASSERT_TRUE(refused.failure);
-  EXPECT_EQ(refused.failure->status, 403);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.status().code(), StatusCode::kPermissionDenied);
   service->set_refuse_tokens(false);
   now_ += 61'000'000;
   auto expired = service->user_for(token);
-  ASSERT_TRUE(expired.failure);
-  EXPECT_EQ(expired.failure->status, 403);
-  EXPECT_NE(expired.failure->body["msg"].get<std::string>().find("JWT"), std::string::npos);
+  ASSERT_FALSE(expired.ok());
+  EXPECT_EQ(expired.status().code(), StatusCode::kPermissionDenied);
+  EXPECT_NE(expired.status().message().find("JWT"), std::string::npos);
 }
 
 TEST_F(ServiceTest, ForgedAndForeignTokensAreRefused) {
   auto service = make();
   auto in = service->sign_up("a@example.com", "secret1");
-  std::string token = (*in.value)["access_token"];
+  std::string token = (*in)["access_token"];
   const auto claims = nlohmann::json::parse(
       *base64url_decode(token.substr(token.find('.') + 1, token.rfind('.') - token.find('.') - 1)));
-  EXPECT_TRUE(service->user_for(sign_token(claims, std::string(32, 'k'))).failure) << "another secret";
+  EXPECT_FALSE(service->user_for(sign_token(claims, std::string(32, 'k'))).ok()) << "another secret";
   token.back() = token.back() == 'A' ? 'B' : 'A';
-  EXPECT_TRUE(service->user_for(token).failure) << "a changed signature";
-  EXPECT_TRUE(service->user_for("").failure);
-  EXPECT_TRUE(service->user_for("a.b.c").failure);
+  EXPECT_FALSE(service->user_for(token).ok()) << "a changed signature";
+  EXPECT_FALSE(service->user_for("").ok());
+  EXPECT_FALSE(service->user_for("a.b.c").ok());
 }
 
 TEST_F(ServiceTest, SignOutEndsEverySessionOfTheAccount) {
   auto service = make();
   auto one = service->sign_up("a@example.com", "secret1");
   auto two = service->sign_in_with_password("a@example.com", "secret1");
-  ASSERT_TRUE(service->sign_out((*one.value)["access_token"], "global").value);
-  EXPECT_TRUE(service->user_for((*one.value)["access_token"]).failure);
-  EXPECT_TRUE(service->user_for((*two.value)["access_token"]).failure);
-  EXPECT_TRUE(service->refresh((*two.value)["refresh_token"]).failure);
-  EXPECT_TRUE(service->sign_in_with_password("a@example.com", "secret1").value) << "a new sign-in works";
+  ASSERT_TRUE(service->sign_out((*one)["access_token"], "global").ok());
+  EXPECT_FALSE(service->user_for((*one)["access_token"]).ok());
+  EXPECT_FALSE(service->user_for((*two)["access_token"]).ok());
+  EXPECT_FALSE(service->refresh((*two)["refresh_token"]).ok());
+  EXPECT_TRUE(service->sign_in_with_password("a@example.com", "secret1").ok()) << "a new sign-in works";
 }
 
 TEST_F(ServiceTest, OnlyALiveSessionSignsOut) {
@@ -218,26 +222,27 @@ TEST_F(ServiceTest, OnlyALiveSessionSignsOut) {
     const char* name;
     std::function<void(Service&, const ojson& session)> end;
   } cases[] = {
-      {"signed out on its own", [](Service& s, const ojson& session) { s.sign_out(session["access_token"], "local"); }},
+      {"signed out on its own",
+       [](Service& s, const ojson& session) { EXPECT_TRUE(s.sign_out(session["access_token"], "local").ok()); }},
       {"ended by a replayed refresh token",
        [](Service& s, const ojson& session) {
-         s.refresh(session["refresh_token"]);
-         s.refresh(session["refresh_token"]);
+         EXPECT_TRUE(s.refresh(session["refresh_token"]).ok());
+         EXPECT_FALSE(s.refresh(session["refresh_token"]).ok());
        }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(dir_);
     auto service = make();
-    const ojson ended = *service->sign_up("a@example.com", "secret1").value;
-    const ojson other = *service->sign_in_with_password("a@example.com", "secret1").value;
+    const ojson ended = *service->sign_up("a@example.com", "secret1");
+    const ojson other = *service->sign_in_with_password("a@example.com", "secret1");
     c.end(*service, ended);
-    ASSERT_TRUE(service->user_for(ended["access_token"]).failure);
+    ASSERT_FALSE(service->user_for(ended["access_token"]).ok());
 
     auto out = service->sign_out(ended["access_token"], "global");
-    ASSERT_TRUE(out.failure);
-    EXPECT_EQ(out.failure->status, 401);
-    EXPECT_TRUE(service->user_for(other["access_token"]).value) << "the other device stays signed in";
+    ASSERT_FALSE(out.ok());
+    EXPECT_EQ(out.code(), StatusCode::kUnauthenticated);
+    EXPECT_TRUE(service->user_for(other["access_token"]).ok()) << "the other device stays signed in";
   }
 }
 
@@ -264,7 +269,7 @@ TEST_F(ServiceTest, SecretAndDatabaseAreTheUsersAlone) {
   auto in = service->sign_up("a@example.com", "secret1");
   service.reset();
   service = make();
-  EXPECT_TRUE(service->user_for((*in.value)["access_token"]).value);
+  EXPECT_TRUE(service->user_for((*in)["access_token"]).ok());
   // A secret opened up meanwhile is closed again at the next start.
   service.reset();
   ::chmod((dir_ / "signing.key").c_str(), 0644);
@@ -325,13 +330,13 @@ TEST_F(ServiceTest, EverySignInPaysForOneHashCheck) {
   auto hasher = std::make_shared<HeldHasher>();
   hasher_ = hasher;
   auto service = make();
-  ASSERT_TRUE(service->sign_up("known@example.com", "secret1").value);
-  ASSERT_TRUE(service->send_sign_in_link("linked@example.com", true).value);
+  ASSERT_TRUE(service->sign_up("known@example.com", "secret1").ok());
+  ASSERT_TRUE(service->send_sign_in_link("linked@example.com", true).ok());
   for (const char* email : {"known@example.com", "unknown@example.com", "linked@example.com"}) {
     const size_t before = hasher->verified().size();
     auto in = service->sign_in_with_password(email, "wrong-secret");
-    ASSERT_TRUE(in.failure);
-    EXPECT_EQ(in.failure->body["msg"], "Invalid login credentials") << email;
+    ASSERT_FALSE(in.ok());
+    EXPECT_EQ(in.status().message(), "Invalid login credentials") << email;
     const auto verified = hasher->verified();
     ASSERT_EQ(verified.size(), before + 1) << email;
     EXPECT_EQ(verified.back().rfind("hashed:", 0), 0u) << email << ": checked against a hash made like any other";
@@ -342,14 +347,13 @@ TEST_F(ServiceTest, RequestsAreAnsweredWhileAPasswordHashes) {
   auto hasher = std::make_shared<HeldHasher>();
   hasher_ = hasher;
   auto service = make();
-  const Caller reader =
-      *service->account_for((*service->sign_up("r@example.com", "secret1").value)["access_token"]).value;
+  const Caller reader = *service->account_for((*service->sign_up("r@example.com", "secret1"))["access_token"]);
   struct Case {
     const char* name;
     std::function<void()> hashing;
   } cases[] = {
-      {"a sign-in", [&] { service->sign_in_with_password("r@example.com", "wrong-secret"); }},
-      {"a sign-up", [&] { service->sign_up("new@example.com", "secret1"); }},
+      {"a sign-in", [&] { EXPECT_FALSE(service->sign_in_with_password("r@example.com", "wrong-secret").ok()); }},
+      {"a sign-up", [&] { EXPECT_TRUE(service->sign_up("new@example.com", "secret1").ok()); }},
   };
   for (const auto& c : cases) {
     hasher->hold();
@@ -361,7 +365,7 @@ TEST_F(ServiceTest, RequestsAreAnsweredWhileAPasswordHashes) {
     hasher->release();
     hashing.join();
     EXPECT_TRUE(answered) << c.name;
-    EXPECT_TRUE(pulled.get().value) << c.name;
+    EXPECT_TRUE(pulled.get().ok()) << c.name;
   }
 }
 
@@ -392,32 +396,31 @@ struct Devices {
 Devices devices_of(Service& service, const std::string& email) {
   const auto up = service.sign_up(email, "secret1");
   const auto in = service.sign_in_with_password(email, "secret1");
-  return {*service.account_for((*up.value)["access_token"]).value,
-          *service.account_for((*in.value)["access_token"]).value};
+  return {*service.account_for((*up)["access_token"]), *service.account_for((*in)["access_token"])};
 }
 
 TEST_F(ServiceTest, SyncKeepsAccountsApart) {
   auto service = make();
   const Devices a = devices_of(*service, "a@example.com");
   const Devices b = devices_of(*service, "b@example.com");
-  ASSERT_TRUE(service->push(a.first, payload(ojson::array({prompt("p1", "A's", "2025-03-02")}))).value);
-  EXPECT_TRUE((*service->pull(b.second, "").value)["prompts"].empty());
-  ASSERT_EQ((*service->pull(a.second, "").value)["prompts"].size(), 1u);
+  ASSERT_TRUE(service->push(a.first, payload(ojson::array({prompt("p1", "A's", "2025-03-02")}))).ok());
+  EXPECT_TRUE((*service->pull(b.second, ""))["prompts"].empty());
+  ASSERT_EQ((*service->pull(a.second, ""))["prompts"].size(), 1u);
   // The same id under another account is another record.
-  ASSERT_TRUE(service->push(b.first, payload(ojson::array({prompt("p1", "B's", "2025-03-01")}))).value);
-  EXPECT_EQ((*service->pull(a.second, "").value)["prompts"][0]["title"], "A's");
-  EXPECT_EQ((*service->pull(b.second, "").value)["prompts"][0]["title"], "B's");
+  ASSERT_TRUE(service->push(b.first, payload(ojson::array({prompt("p1", "B's", "2025-03-01")}))).ok());
+  EXPECT_EQ((*service->pull(a.second, ""))["prompts"][0]["title"], "A's");
+  EXPECT_EQ((*service->pull(b.second, ""))["prompts"][0]["title"], "B's");
 }
 
 TEST_F(ServiceTest, APullLeavesOutOnlyWhatTheSameDevicesLatestPushChanged) {
   auto service = make();
   const Devices d = devices_of(*service, "a@example.com");
-  ASSERT_TRUE(service->push(d.first, payload(ojson::array({prompt("p1", "mine", "2025-03-02")}))).value);
-  EXPECT_TRUE((*service->pull(d.first, "").value)["prompts"].empty()) << "the device has what it just pushed";
-  EXPECT_EQ((*service->pull(d.second, "").value)["prompts"].size(), 1u);
+  ASSERT_TRUE(service->push(d.first, payload(ojson::array({prompt("p1", "mine", "2025-03-02")}))).ok());
+  EXPECT_TRUE((*service->pull(d.first, ""))["prompts"].empty()) << "the device has what it just pushed";
+  EXPECT_EQ((*service->pull(d.second, ""))["prompts"].size(), 1u);
   // A device that cleared its library pushes nothing and gets everything back.
-  ASSERT_TRUE(service->push(d.first, payload(ojson::array())).value);
-  EXPECT_EQ((*service->pull(d.first, "").value)["prompts"].size(), 1u);
+  ASSERT_TRUE(service->push(d.first, payload(ojson::array())).ok());
+  EXPECT_EQ((*service->pull(d.first, ""))["prompts"].size(), 1u);
 }
 
 TEST_F(ServiceTest, MergeByUpdatedAtKeepsCreatedAtAndCompilesNeverChange) {
@@ -427,8 +430,8 @@ TEST_F(ServiceTest, MergeByUpdatedAtKeepsCreatedAtAndCompilesNeverChange) {
       {"id", "c1"}, {"prompt_id", "p1"}, {"mode", "quick"}, {"compiled_json", "{}"}, {"created_at", "2025-03-02"}};
   ASSERT_TRUE(
       service->push(d.first, payload(ojson::array({prompt("p1", "first", "2025-03-02")}), ojson::array({compile})))
-          .value);
-  const std::string since = (*service->pull(d.second, "").value)["serverTime"];
+          .ok());
+  const std::string since = (*service->pull(d.second, ""))["serverTime"];
 
   struct Case {
     const char* name;
@@ -442,14 +445,14 @@ TEST_F(ServiceTest, MergeByUpdatedAtKeepsCreatedAtAndCompilesNeverChange) {
   for (const auto& c : cases) {
     ojson changed_compile = compile;
     changed_compile["mode"] = "master";
-    ASSERT_TRUE(service->push(d.first, payload(ojson::array({c.incoming}), ojson::array({changed_compile}))).value);
-    const ojson all = *service->pull(d.second, "").value;
+    ASSERT_TRUE(service->push(d.first, payload(ojson::array({c.incoming}), ojson::array({changed_compile}))).ok());
+    const ojson all = *service->pull(d.second, "");
     EXPECT_EQ(all["prompts"][0]["title"], c.title_after) << c.name;
     EXPECT_EQ(all["prompts"][0]["created_at"], "2025-03-01T00:00:00+00:00") << c.name;
     EXPECT_EQ(all["compiles"][0]["mode"], "quick") << c.name;
   }
   // Since the second device's first pull only the newer prompt changed; the server's time moves on.
-  const ojson later = *service->pull(d.second, since).value;
+  const ojson later = *service->pull(d.second, since);
   ASSERT_EQ(later["prompts"].size(), 1u);
   EXPECT_TRUE(later["compiles"].empty());
   EXPECT_GT(later["serverTime"].get<std::string>(), since);
@@ -463,10 +466,10 @@ TEST_F(ServiceTest, PushRefusesUnreadableBodies) {
   ojson no_id = payload(ojson::array({ojson{{"updated_at", "x"}}}));
   for (const ojson& body : {ojson::array(), no_list, no_id}) {
     auto pushed = service->push(account, body);
-    ASSERT_TRUE(pushed.failure) << body.dump();
-    EXPECT_EQ(pushed.failure->status, 400);
+    ASSERT_FALSE(pushed.ok()) << body.dump();
+    EXPECT_EQ(pushed.status().code(), StatusCode::kInvalidArgument);
   }
-  EXPECT_TRUE((*service->pull(devices_of(*service, "b@example.com").first, "").value)["prompts"].empty());
+  EXPECT_TRUE((*service->pull(devices_of(*service, "b@example.com").first, ""))["prompts"].empty());
 }
 
 }  // namespace

@@ -29,8 +29,36 @@ void send_json(httplib::Response& res, int status, const ojson& body) {
   res.set_content(body.dump(), "application/json");
 }
 
-void send_failure(httplib::Response& res, const Failure& failure) {
-  send_json(res, failure.status, failure.body);
+// The HTTP status a client expects for a failure (service.h says how the codes are chosen).
+int http_status(const Status& status) {
+  // The one refusal of well-formed input the authentication protocol calls unprocessable, not bad.
+  if (status.reason() == "weak_password") return 422;
+  switch (status.code()) {
+    case StatusCode::kInvalidArgument:
+      return 400;
+    case StatusCode::kUnauthenticated:
+      return 401;
+    case StatusCode::kPermissionDenied:
+      return 403;
+    case StatusCode::kAlreadyExists:
+      return 422;
+    default:
+      return 500;
+  }
+}
+
+// Each half of the service words its failures as its own client reads them.
+enum class Api {
+  kAuth,   // {"code": status, "error_code": reason, "msg": text}
+  kCloud,  // {"error": text}
+};
+
+void send_status(httplib::Response& res, const Status& status, Api api) {
+  const int http = http_status(status);
+  if (api == Api::kCloud) return send_json(res, http, ojson{{"error", status.message()}});
+  ojson body{{"code", http}, {"error_code", status.reason()}, {"msg", status.message()}};
+  if (status.reason() == "weak_password") body["weak_password"] = {{"reasons", {"length"}}};
+  send_json(res, http, body);
 }
 
 std::string bearer(const httplib::Request& req) {
@@ -42,11 +70,6 @@ std::string bearer(const httplib::Request& req) {
 // The paths whose POST takes a body. Bodies sent anywhere else are never read.
 constexpr std::string_view kBodyPaths[] = {"/auth/v1/signup", "/auth/v1/token", "/auth/v1/otp", "/auth/v1/logout",
                                            "/api/korvanta/sync"};
-
-const Failure& too_large() {
-  static const Failure failure = api_failure(413, "Request body too large");
-  return failure;
-}
 
 enum class BodyRead { kRead, kTooLarge, kUnreadable };
 
@@ -79,7 +102,8 @@ BodyRead read_body(const httplib::Request& req, const httplib::ContentReader& re
 
 // The answer to a body that was not read to its end (the connection ends with it).
 void refuse_body(httplib::Response& res, BodyRead read) {
-  send_failure(res, read == BodyRead::kTooLarge ? too_large() : api_failure(400, "Could not read the request body."));
+  if (read == BodyRead::kTooLarge) return send_json(res, 413, ojson{{"error", "Request body too large"}});
+  send_status(res, Status::invalid_argument("Could not read the request body."), Api::kCloud);
 }
 
 using AuthHandler = std::function<void(const httplib::Request&, const ojson& body, httplib::Response&)>;
@@ -93,7 +117,9 @@ httplib::Server::HandlerWithContentReader auth_body(std::uint64_t limit, AuthHan
     if (read != BodyRead::kRead) return refuse_body(res, read);
     // Nested deeper than any body the service takes counts as unreadable, before the parser sees it.
     const ojson body = nesting_within(text, kMaxBodyDepth) ? ojson::parse(text, nullptr, false) : ojson();
-    if (!body.is_object()) return send_failure(res, auth_failure(400, "bad_json", "Could not read the request body"));
+    if (!body.is_object()) {
+      return send_status(res, Status::invalid_argument("Could not read the request body", "bad_json"), Api::kAuth);
+    }
     handle(req, body, res);
   };
 }
@@ -102,10 +128,9 @@ std::string text_field(const ojson& body, const char* key) {
   return body.contains(key) && body[key].is_string() ? body[key].get<std::string>() : std::string();
 }
 
-template <typename T>
-void answer(httplib::Response& res, const Outcome<T>& outcome, int ok_status = 200) {
-  if (outcome.failure) return send_failure(res, *outcome.failure);
-  if constexpr (std::is_same_v<T, ojson>) send_json(res, ok_status, *outcome.value);
+void answer(httplib::Response& res, const Result<ojson>& result, Api api) {
+  if (!result.ok()) return send_status(res, result.status(), api);
+  send_json(res, 200, *result);
 }
 
 std::string html_escape(const std::string& text) {
@@ -187,7 +212,7 @@ void add_routes(httplib::Server& server, Service& service, Control control, Body
 
   server.Post("/auth/v1/signup",
               auth_body(limits.auth, [&service](const httplib::Request&, const ojson& body, httplib::Response& res) {
-                answer(res, service.sign_up(text_field(body, "email"), text_field(body, "password")));
+                answer(res, service.sign_up(text_field(body, "email"), text_field(body, "password")), Api::kAuth);
               }));
 
   server.Post(
@@ -195,59 +220,61 @@ void add_routes(httplib::Server& server, Service& service, Control control, Body
       auth_body(limits.auth, [&service](const httplib::Request& req, const ojson& body, httplib::Response& res) {
         const std::string grant = req.get_param_value("grant_type");
         if (grant == "password") {
-          return answer(res, service.sign_in_with_password(text_field(body, "email"), text_field(body, "password")));
+          return answer(res, service.sign_in_with_password(text_field(body, "email"), text_field(body, "password")),
+                        Api::kAuth);
         }
-        if (grant == "refresh_token") return answer(res, service.refresh(text_field(body, "refresh_token")));
-        send_failure(res, auth_failure(400, "validation_failed", "unsupported_grant_type"));
+        if (grant == "refresh_token")
+          return answer(res, service.refresh(text_field(body, "refresh_token")), Api::kAuth);
+        send_status(res, Status::invalid_argument("unsupported_grant_type", "validation_failed"), Api::kAuth);
       }));
 
   server.Post("/auth/v1/otp",
               auth_body(limits.auth, [&service](const httplib::Request&, const ojson& body, httplib::Response& res) {
                 const bool create = !body.contains("create_user") || body["create_user"] != false;
-                answer(res, service.send_sign_in_link(text_field(body, "email"), create));
+                answer(res, service.send_sign_in_link(text_field(body, "email"), create), Api::kAuth);
               }));
 
   server.Get("/auth/v1/verify", [&service](const httplib::Request& req, httplib::Response& res) {
-    const auto outcome = service.verify_link(req.get_param_value("token"));
+    const auto confirmed = service.verify_link(req.get_param_value("token"));
     const std::string text =
-        outcome.value ? "Your address " + html_escape(*outcome.value) + " is confirmed. Return to Korvanta and sign in."
-                      : std::string("This link is invalid or has expired.");
-    res.status = outcome.value ? 200 : 403;
+        confirmed.ok() ? "Your address " + html_escape(*confirmed) + " is confirmed. Return to Korvanta and sign in."
+                       : std::string("This link is invalid or has expired.");
+    res.status = confirmed.ok() ? 200 : 403;
     res.set_content("<!doctype html><meta charset=\"utf-8\"><title>Korvanta</title><p>" + text + "</p>",
                     "text/html; charset=utf-8");
   });
 
   server.Get("/auth/v1/user", [&service](const httplib::Request& req, httplib::Response& res) {
-    answer(res, service.user_for(bearer(req)));
+    answer(res, service.user_for(bearer(req)), Api::kAuth);
   });
 
   // Taking the body's reader leaves the body unread: it says nothing here.
   server.Post("/auth/v1/logout",
               [&service](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader&) {
                 const std::string scope = req.has_param("scope") ? req.get_param_value("scope") : "global";
-                const auto outcome = service.sign_out(bearer(req), scope);
-                if (outcome.failure) return send_failure(res, *outcome.failure);
+                const Status out = service.sign_out(bearer(req), scope);
+                if (!out.ok()) return send_status(res, out, Api::kAuth);
                 res.status = 204;
               });
 
   server.Get("/api/korvanta/sync", [&service](const httplib::Request& req, httplib::Response& res) {
     const auto account = service.account_for(bearer(req));
-    if (!account.value) return send_json(res, 401, ojson{{"error", "Not authorised."}});
-    answer(res, service.pull(*account.value, req.get_param_value("since")));
+    if (!account.ok()) return send_json(res, 401, ojson{{"error", "Not authorised."}});
+    answer(res, service.pull(*account, req.get_param_value("since")), Api::kCloud);
   });
 
   server.Post("/api/korvanta/sync", [&service, limits](const httplib::Request& req, httplib::Response& res,
                                                        const httplib::ContentReader& reader) {
     // Only a signed-in account's body is read at all.
     const auto account = service.account_for(bearer(req));
-    if (!account.value) return send_json(res, 401, ojson{{"error", "Not authorised."}});
+    if (!account.ok()) return send_json(res, 401, ojson{{"error", "Not authorised."}});
     std::string text;
     const BodyRead read = read_body(req, reader, limits.sync, text);
     if (read != BodyRead::kRead) return refuse_body(res, read);
     if (!nesting_within(text, kMaxBodyDepth)) {
-      return send_failure(res, api_failure(400, "The body is nested too deeply."));
+      return send_status(res, Status::invalid_argument("The body is nested too deeply."), Api::kCloud);
     }
-    answer(res, service.push(*account.value, ojson::parse(text, nullptr, false)));
+    answer(res, service.push(*account, ojson::parse(text, nullptr, false)), Api::kCloud);
   });
 }
 

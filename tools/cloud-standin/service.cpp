@@ -110,14 +110,6 @@ const char* kRecordKinds[] = {"projects", "templates", "prompts", "compiles"};
 
 }  // namespace
 
-Failure auth_failure(int status, std::string code, std::string message) {
-  return {status, ojson{{"code", status}, {"error_code", std::move(code)}, {"msg", std::move(message)}}};
-}
-
-Failure api_failure(int status, std::string message) {
-  return {status, ojson{{"error", std::move(message)}}};
-}
-
 Service::Service(Options options) : options_(std::move(options)) {
   if (sodium_init() < 0) throw std::runtime_error("libsodium failed to start");
   if (!options_.now_micros) {
@@ -229,32 +221,29 @@ void Service::send_mail(const std::string& to, const std::string& subject, const
   ::chmod(outbox.c_str(), 0600);
 }
 
-Outcome<ojson> Service::sign_up(const std::string& email_in, const std::string& password) {
+Result<ojson> Service::sign_up(const std::string& email_in, const std::string& password) {
   const std::string email = lower(email_in);
   if (!plausible_email(email)) {
-    return Outcome<ojson>::fail(
-        auth_failure(400, "validation_failed", "Unable to validate email address: invalid format"));
+    return Status::invalid_argument("Unable to validate email address: invalid format", "validation_failed");
   }
   if (password.size() < 6) {
-    Failure f = auth_failure(422, "weak_password", "Password should be at least 6 characters.");
-    f.body["weak_password"] = {{"reasons", {"length"}}};
-    return Outcome<ojson>::fail(std::move(f));
+    return Status::invalid_argument("Password should be at least 6 characters.", "weak_password");
   }
   const auto hash = options_.hasher->hash(password);
-  if (!hash) return Outcome<ojson>::fail(auth_failure(500, "unexpected_failure", "Could not hash the password"));
+  if (!hash) return Status::internal("Could not hash the password", "unexpected_failure");
   std::lock_guard lock(mutex_);
   Statement existing(db_, "SELECT id, confirmed_at IS NOT NULL, password_hash IS NULL FROM users WHERE email = ?");
   existing.bind(1, email);
   if (existing.step()) {
     const bool confirmed = existing.integer(1) == 1;
     if (confirmed && !options_.confirm_email) {
-      return Outcome<ojson>::fail(auth_failure(422, "user_already_exists", "User already registered"));
+      return Status::already_exists("User already registered", "user_already_exists");
     }
     // Whoever signs up for an address that has an account gets no say over it: the password stays, nothing
     // is confirmed, and only the owner's mailbox receives the way in.
     const std::string user_id = existing.text(0);
     mail_link(user_id, email, existing.integer(2) == 1);
-    return Outcome<ojson>::ok(user_json(user_id));
+    return user_json(user_id);
   }
   const std::string now = stamp();
   const std::string user_id = random_uuid();
@@ -269,10 +258,10 @@ Outcome<ojson> Service::sign_up(const std::string& email_in, const std::string& 
       .step();
   if (!options_.confirm_email) {
     Statement(db_, "UPDATE users SET confirmed_at = ? WHERE id = ?").bind(1, now).bind(2, user_id).step();
-    return Outcome<ojson>::ok(session_for(user_id));
+    return session_for(user_id);
   }
   mail_link(user_id, email, false);
-  return Outcome<ojson>::ok(user_json(user_id));
+  return user_json(user_id);
 }
 
 void Service::mail_link(const std::string& user_id, const std::string& email, bool sign_in_link) {
@@ -283,7 +272,7 @@ void Service::mail_link(const std::string& user_id, const std::string& email, bo
   send_mail(email, sign_in_link ? "Your sign-in link" : "Confirm your signup", link);
 }
 
-Outcome<ojson> Service::sign_in_with_password(const std::string& email_in, const std::string& password) {
+Result<ojson> Service::sign_in_with_password(const std::string& email_in, const std::string& password) {
   std::string user_id, hash;
   bool confirmed = false;
   {
@@ -300,40 +289,38 @@ Outcome<ojson> Service::sign_in_with_password(const std::string& email_in, const
   const bool known = !hash.empty();
   const bool matches = options_.hasher->verify(known ? hash : absent_hash_, password);
   if (!known || !matches) {
-    return Outcome<ojson>::fail(auth_failure(400, "invalid_credentials", "Invalid login credentials"));
+    return Status::invalid_argument("Invalid login credentials", "invalid_credentials");
   }
-  if (!confirmed) return Outcome<ojson>::fail(auth_failure(400, "email_not_confirmed", "Email not confirmed"));
+  if (!confirmed) return Status::invalid_argument("Email not confirmed", "email_not_confirmed");
   std::lock_guard lock(mutex_);
-  return Outcome<ojson>::ok(session_for(user_id));
+  return session_for(user_id);
 }
 
-Outcome<ojson> Service::refresh(const std::string& refresh_token) {
+Result<ojson> Service::refresh(const std::string& refresh_token) {
   std::lock_guard lock(mutex_);
   Statement q(db_,
               "SELECT r.session_id, r.used, s.revoked, s.user_id FROM refresh_tokens r JOIN sessions s "
               "ON s.id = r.session_id WHERE r.token = ?");
   q.bind(1, refresh_token);
   if (!q.step() || q.integer(2) != 0) {
-    return Outcome<ojson>::fail(
-        auth_failure(400, "refresh_token_not_found", "Invalid Refresh Token: Refresh Token Not Found"));
+    return Status::invalid_argument("Invalid Refresh Token: Refresh Token Not Found", "refresh_token_not_found");
   }
   const std::string session_id = q.text(0);
   if (q.integer(1) != 0) {
     // A rotated token used again: someone else holds it, so the whole session ends.
     Statement(db_, "UPDATE sessions SET revoked = 1 WHERE id = ?").bind(1, session_id).step();
-    return Outcome<ojson>::fail(auth_failure(400, "refresh_token_already_used", "Invalid Refresh Token: Already Used"));
+    return Status::invalid_argument("Invalid Refresh Token: Already Used", "refresh_token_already_used");
   }
   // Rotation: the session goes on under a new refresh token; the used one never works again.
   Statement(db_, "UPDATE refresh_tokens SET used = 1 WHERE token = ?").bind(1, refresh_token).step();
-  return Outcome<ojson>::ok(session_for(q.text(3), session_id));
+  return session_for(q.text(3), session_id);
 }
 
-Outcome<ojson> Service::send_sign_in_link(const std::string& email_in, bool create_user) {
+Result<ojson> Service::send_sign_in_link(const std::string& email_in, bool create_user) {
   std::lock_guard lock(mutex_);
   const std::string email = lower(email_in);
   if (!plausible_email(email)) {
-    return Outcome<ojson>::fail(
-        auth_failure(400, "validation_failed", "Unable to validate email address: invalid format"));
+    return Status::invalid_argument("Unable to validate email address: invalid format", "validation_failed");
   }
   Statement q(db_, "SELECT id FROM users WHERE email = ?");
   q.bind(1, email);
@@ -352,20 +339,20 @@ Outcome<ojson> Service::send_sign_in_link(const std::string& email_in, bool crea
         .bind(4, now)
         .step();
   } else {
-    return Outcome<ojson>::fail(auth_failure(400, "otp_disabled", "Signups not allowed for otp"));
+    return Status::invalid_argument("Signups not allowed for otp", "otp_disabled");
   }
   mail_link(user_id, email, true);
-  return Outcome<ojson>::ok(ojson::object());
+  return ojson::object();
 }
 
-Outcome<std::string> Service::verify_link(const std::string& token) {
+Result<std::string> Service::verify_link(const std::string& token) {
   std::lock_guard lock(mutex_);
   Statement q(db_,
               "SELECT m.user_id, u.email FROM mail_tokens m JOIN users u ON u.id = m.user_id "
               "WHERE m.token = ? AND m.used = 0");
   q.bind(1, token);
   if (!q.step()) {
-    return Outcome<std::string>::fail(auth_failure(403, "otp_expired", "Email link is invalid or has expired"));
+    return Status::permission_denied("Email link is invalid or has expired", "otp_expired");
   }
   const std::string now = stamp();
   Statement(db_, "UPDATE mail_tokens SET used = 1 WHERE token = ?").bind(1, token).step();
@@ -374,18 +361,18 @@ Outcome<std::string> Service::verify_link(const std::string& token) {
       .bind(2, now)
       .bind(3, q.text(0))
       .step();
-  return Outcome<std::string>::ok(q.text(1));
+  return q.text(1);
 }
 
-Outcome<Caller> Service::account_for(const std::string& access_token) {
+Result<Caller> Service::account_for(const std::string& access_token) {
   std::lock_guard lock(mutex_);
   return check_token(access_token);
 }
 
-Outcome<Caller> Service::check_token(const std::string& access_token) {
+Result<Caller> Service::check_token(const std::string& access_token) {
   const auto refused = [] {
-    return Outcome<Caller>::fail(auth_failure(
-        403, "bad_jwt", "invalid JWT: unable to parse or verify signature, token is expired or its session ended"));
+    return Status::permission_denied(
+        "invalid JWT: unable to parse or verify signature, token is expired or its session ended", "bad_jwt");
   };
   if (refuse_tokens_) return refused();
   const auto claims = verify_token(access_token, secret_, now_seconds());
@@ -394,25 +381,24 @@ Outcome<Caller> Service::check_token(const std::string& access_token) {
   Statement q(db_, "SELECT 1 FROM sessions WHERE id = ? AND user_id = ? AND revoked = 0");
   q.bind(1, (*claims)["session_id"].get<std::string>()).bind(2, (*claims)["sub"].get<std::string>());
   if (!q.step()) return refused();
-  return Outcome<Caller>::ok(Caller{(*claims)["sub"], (*claims)["session_id"]});
+  return Caller{(*claims)["sub"], (*claims)["session_id"]};
 }
 
-Outcome<ojson> Service::user_for(const std::string& access_token) {
+Result<ojson> Service::user_for(const std::string& access_token) {
   std::lock_guard lock(mutex_);
   auto account = check_token(access_token);
-  if (!account.value) return Outcome<ojson>::fail(*account.failure);
-  ojson user = user_json(account.value->account);
-  if (user.is_null())
-    return Outcome<ojson>::fail(auth_failure(403, "user_not_found", "User from sub claim in JWT does not exist"));
-  return Outcome<ojson>::ok(user);
+  if (!account.ok()) return account.status();
+  ojson user = user_json(account->account);
+  if (user.is_null()) return Status::permission_denied("User from sub claim in JWT does not exist", "user_not_found");
+  return user;
 }
 
-Outcome<bool> Service::sign_out(const std::string& access_token, const std::string& scope) {
+Status Service::sign_out(const std::string& access_token, const std::string& scope) {
   std::lock_guard lock(mutex_);
   const auto caller = check_token(access_token);
-  if (!caller.value) return Outcome<bool>::fail(auth_failure(401, "bad_jwt", "invalid JWT"));
-  const std::string& user = caller.value->account;
-  const std::string& session = caller.value->session;
+  if (!caller.ok()) return Status::unauthenticated("invalid JWT", "bad_jwt");
+  const std::string& user = caller->account;
+  const std::string& session = caller->session;
   if (scope == "local") {
     Statement(db_, "UPDATE sessions SET revoked = 1 WHERE id = ?").bind(1, session).step();
   } else if (scope == "others") {
@@ -423,7 +409,7 @@ Outcome<bool> Service::sign_out(const std::string& access_token, const std::stri
   } else {
     Statement(db_, "UPDATE sessions SET revoked = 1 WHERE user_id = ?").bind(1, user).step();
   }
-  return Outcome<bool>::ok(true);
+  return Status::success();
 }
 
 namespace {
@@ -439,16 +425,16 @@ std::optional<std::string> merge_stamp(const ojson& record, bool compile) {
 
 }  // namespace
 
-Outcome<ojson> Service::push(const Caller& caller, const ojson& payload) {
+Result<ojson> Service::push(const Caller& caller, const ojson& payload) {
   const std::string& account = caller.account;
-  if (!payload.is_object()) return Outcome<ojson>::fail(api_failure(400, "The body must be a JSON object."));
+  if (!payload.is_object()) return Status::invalid_argument("The body must be a JSON object.");
   for (const char* kind : kRecordKinds) {
     if (!payload.contains(kind) || !payload[kind].is_array()) {
-      return Outcome<ojson>::fail(api_failure(400, std::string("The body has no ") + kind + " list."));
+      return Status::invalid_argument(std::string("The body has no ") + kind + " list.");
     }
     for (const auto& record : payload[kind]) {
       if (!merge_stamp(record, std::string_view(kind) == "compiles")) {
-        return Outcome<ojson>::fail(api_failure(400, std::string("A record in ") + kind + " cannot be read."));
+        return Status::invalid_argument(std::string("A record in ") + kind + " cannot be read.");
       }
     }
   }
@@ -486,14 +472,14 @@ Outcome<ojson> Service::push(const Caller& caller, const ojson& payload) {
       }
     }
     exec(db_, "COMMIT");
-    return Outcome<ojson>::ok(ojson{{"ok", true}, {"changed", changed}});
+    return ojson{{"ok", true}, {"changed", changed}};
   } catch (const std::exception& e) {
     exec(db_, "ROLLBACK");
-    return Outcome<ojson>::fail(api_failure(500, e.what()));
+    return Status::io_error(e.what());
   }
 }
 
-Outcome<ojson> Service::pull(const Caller& caller, const std::string& since) {
+Result<ojson> Service::pull(const Caller& caller, const std::string& since) {
   std::lock_guard lock(mutex_);
   const std::string server_time = stamp();
   ojson answer = ojson::object();
@@ -507,7 +493,7 @@ Outcome<ojson> Service::pull(const Caller& caller, const std::string& since) {
     answer[kind] = std::move(list);
   }
   answer["serverTime"] = server_time;
-  return Outcome<ojson>::ok(std::move(answer));
+  return std::move(answer);
 }
 
 }  // namespace korvanta::standin

@@ -1,7 +1,13 @@
 // The local account and cloud service: accounts with argon2id password hashes, sessions with signed,
 // expiring access tokens and rotating refresh tokens, mails written to an outbox file, and each account's
 // synchronised records, merged by `updated_at`. Everything lives in one SQLite file in the data folder.
-// The HTTP layer (routes.cpp) only translates requests into these calls.
+// The HTTP layer (routes.cpp) only translates requests into these calls and their Status into answers.
+//
+// A failure's Status carries the text the client shows and, for the authentication endpoints, the
+// protocol's error code as its reason. The codes say what went wrong in the protocol's terms: the
+// authentication client reads a wrong password, an unconfirmed address or a spent refresh token as a bad
+// request (invalid_argument), a token that does not hold as permission_denied, except at sign-out, where it
+// is unauthenticated.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +20,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/result.h"
+#include "common/status.h"
 #include "folder_lock.h"
 #include "password.h"
 
@@ -32,25 +40,6 @@ struct Options {
   // argon2id unless a test hands in its own.
   std::shared_ptr<const PasswordHasher> hasher;
 };
-
-// A failed operation: the HTTP status and the body the client reads.
-struct Failure {
-  int status;
-  nlohmann::ordered_json body;
-};
-
-template <typename T>
-struct Outcome {
-  std::optional<T> value;
-  std::optional<Failure> failure;
-  static Outcome ok(T v) { return {std::move(v), std::nullopt}; }
-  static Outcome fail(Failure f) { return {std::nullopt, std::move(f)}; }
-};
-
-// Auth errors in the shape the client reads: a message under "msg", a machine code under "error_code".
-Failure auth_failure(int status, std::string code, std::string message);
-// Cloud API errors: {"error": message}.
-Failure api_failure(int status, std::string message);
 
 // Who calls the cloud API: the account and the session its access token belongs to.
 struct Caller {
@@ -71,26 +60,26 @@ class Service {
 
   // A new address gets an account; an address that has one keeps its password and its confirmation, and
   // its owner is mailed again. Password hashing runs outside the lock, so other requests go on meanwhile.
-  Outcome<nlohmann::ordered_json> sign_up(const std::string& email, const std::string& password);
-  Outcome<nlohmann::ordered_json> sign_in_with_password(const std::string& email, const std::string& password);
-  Outcome<nlohmann::ordered_json> refresh(const std::string& refresh_token);
+  Result<nlohmann::ordered_json> sign_up(const std::string& email, const std::string& password);
+  Result<nlohmann::ordered_json> sign_in_with_password(const std::string& email, const std::string& password);
+  Result<nlohmann::ordered_json> refresh(const std::string& refresh_token);
   // Mails a sign-in link, creating the account when the address is new and `create_user` is set.
-  Outcome<nlohmann::ordered_json> send_sign_in_link(const std::string& email, bool create_user);
+  Result<nlohmann::ordered_json> send_sign_in_link(const std::string& email, bool create_user);
   // Confirms the account behind a mailed link; answers the confirmed address.
-  Outcome<std::string> verify_link(const std::string& token);
-  Outcome<nlohmann::ordered_json> user_for(const std::string& access_token);
+  Result<std::string> verify_link(const std::string& token);
+  Result<nlohmann::ordered_json> user_for(const std::string& access_token);
   // Ends the token's session ("local"), or every session of its account ("global", "others"). Only a live
   // session's token may.
-  Outcome<bool> sign_out(const std::string& access_token, const std::string& scope);
+  Status sign_out(const std::string& access_token, const std::string& scope);
 
   // The account and session a valid access token belongs to.
-  Outcome<Caller> account_for(const std::string& access_token);
+  Result<Caller> account_for(const std::string& access_token);
   // REQUIRES: `payload` nests no deeper than kMaxBodyDepth (json_depth.h); records are copied and written
   // out recursively.
-  Outcome<nlohmann::ordered_json> push(const Caller& caller, const nlohmann::ordered_json& payload);
+  Result<nlohmann::ordered_json> push(const Caller& caller, const nlohmann::ordered_json& payload);
   // Every record of the account changed after `since`, except what this session's latest push itself
   // changed: the device has those already, and a sync pushes right before it pulls.
-  Outcome<nlohmann::ordered_json> pull(const Caller& caller, const std::string& since);
+  Result<nlohmann::ordered_json> pull(const Caller& caller, const std::string& since);
 
   // For tests: every later token check fails as a refused token.
   void set_refuse_tokens(bool refuse);
@@ -103,7 +92,7 @@ class Service {
   // Mails a one-time link that confirms the account: a sign-up confirmation or, for an account made by a
   // sign-in link, a sign-in link.  REQUIRES: mutex_ held
   void mail_link(const std::string& user_id, const std::string& email, bool sign_in_link);
-  Outcome<Caller> check_token(const std::string& access_token);  // REQUIRES: mutex_ held
+  Result<Caller> check_token(const std::string& access_token);  // REQUIRES: mutex_ held
   std::string stamp();  // strictly increasing server time, RFC 3339 with microseconds
   std::int64_t now_seconds() const;
 
