@@ -12,7 +12,7 @@ TEST(Manifest, ReadsTheMultiPlatformForm) {
     "platforms":{"windows-x86_64":{"url":"https://u.example/k.msi","signature":"c2ln"},
                  "linux-x86_64":{"url":"https://u.example/k","signature":"bGludXg=","extra":1}},
     "unknown":[1,2]})");
-  ASSERT_TRUE(read.manifest) << read.error;
+  ASSERT_TRUE(read.manifest.ok()) << read.manifest.status().message();
   const Manifest& m = *read.manifest;
   EXPECT_EQ(m.version.text(), "0.3.0");
   EXPECT_EQ(m.notes, "Fixes");
@@ -28,7 +28,7 @@ TEST(Manifest, ReadsTheMultiPlatformForm) {
 
 TEST(Manifest, ReadsTheSinglePlatformAndArrayForms) {
   auto single = read_manifest(R"({"name":"0.3.0","url":"https://u.example/k","signature":"c2ln","platforms":null})");
-  ASSERT_TRUE(single.manifest) << single.error;
+  ASSERT_TRUE(single.manifest.ok()) << single.manifest.status().message();
   auto source = installer_for(*single.manifest, kLinux);
   ASSERT_TRUE(source);
   EXPECT_EQ(source->url, "https://u.example/k");
@@ -36,10 +36,10 @@ TEST(Manifest, ReadsTheSinglePlatformAndArrayForms) {
 
   auto array =
       read_manifest(R"(["vv1.0.0-rc.1", null, "2026-02-29T00:00:00.5+01:00", null, "https://u.example/a", "c2ln"])");
-  EXPECT_FALSE(array.manifest) << "2026 is no leap year";
+  EXPECT_FALSE(array.manifest.ok()) << "2026 is no leap year";
   array =
       read_manifest(R"(["vv1.0.0-rc.1", null, "2028-02-29T00:00:00.5+01:00", null, "https://u.example/a", "c2ln"])");
-  ASSERT_TRUE(array.manifest) << array.error;
+  ASSERT_TRUE(array.manifest.ok()) << array.manifest.status().message();
   EXPECT_EQ(array.manifest->version.text(), "1.0.0-rc.1");
   EXPECT_EQ(installer_for(*array.manifest, kLinux)->url, "https://u.example/a");
 }
@@ -79,13 +79,14 @@ TEST(Manifest, RefusesWhatDoesNotRead) {
   };
   for (const Case& c : cases) {
     auto read = read_manifest(c.body);
-    EXPECT_FALSE(read.manifest) << c.name;
+    EXPECT_FALSE(read.manifest.ok()) << c.name;
     EXPECT_TRUE(read.is_json) << c.name;
-    EXPECT_NE(read.error.find("does not read"), std::string::npos) << c.name << ": " << read.error;
+    EXPECT_NE(read.manifest.status().message().find("does not read"), std::string::npos)
+        << c.name << ": " << read.manifest.status().message();
   }
   auto not_json = read_manifest("<html>not found</html>");
   EXPECT_FALSE(not_json.is_json);
-  EXPECT_FALSE(not_json.manifest);
+  EXPECT_FALSE(not_json.manifest.ok());
 }
 
 // A manifest whose extra key holds `levels` containers, alternating arrays and objects from the outermost.
@@ -108,9 +109,9 @@ TEST(Manifest, RefusesWhatIsNestedTooDeep) {
   for (const Case& c : cases) {
     auto read = read_manifest(manifest_nested(c.levels));
     EXPECT_TRUE(read.is_json) << c.levels;
-    EXPECT_EQ(bool(read.manifest), c.reads) << c.levels << ": " << read.error;
+    EXPECT_EQ(read.manifest.ok(), c.reads) << c.levels << ": " << read.manifest.status().message();
     if (!c.reads) {
-      EXPECT_EQ(read.error, "the manifest does not read: it is nested deeper than 64 levels");
+      EXPECT_EQ(read.manifest.status().message(), "the manifest does not read: it is nested deeper than 64 levels");
     }
   }
   // A deep value that is no JSON at its end stays no JSON.
@@ -123,7 +124,7 @@ TEST(Manifest, PlatformLookupTakesTheFirstKeyPresent) {
   auto read = read_manifest(R"({"version":"1.0.0","platforms":{
     "linux-x86_64":{"url":"https://u.example/plain","signature":"c2ln"},
     "linux-x86_64-appimage":{"url":"https://u.example/appimage","signature":"c2ln"}}})");
-  ASSERT_TRUE(read.manifest);
+  ASSERT_TRUE(read.manifest.ok());
   std::vector<std::string> keys = {"linux-x86_64-appimage", "linux-x86_64"};
   EXPECT_EQ(installer_for(*read.manifest, keys)->url, "https://u.example/appimage");
   std::vector<std::string> other = {"windows-x86_64"};

@@ -18,12 +18,12 @@ Result<std::optional<Update>> check(const CheckSettings& settings, const Fetch& 
     if (response.status == 204) return std::optional<Update>();
     if (response.status < 200 || response.status > 299) continue;
     ManifestRead read = read_manifest(response.body);
-    if (!read.is_json) return Status::corruption(url + ": " + read.error);
-    if (!read.manifest) {
-      remembered = Status::corruption(url + ": " + read.error);
+    if (!read.is_json) return Status::corruption(url + ": " + read.manifest.status().message());
+    if (!read.manifest.ok()) {
+      remembered = Status::corruption(url + ": " + read.manifest.status().message());
       continue;
     }
-    manifest = std::move(read.manifest);
+    manifest = std::move(read.manifest).value();
     remembered.reset();
     break;
   }

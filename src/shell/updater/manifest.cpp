@@ -10,12 +10,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct ReadError {
-  std::string message;
-};
-
-[[noreturn]] void unreadable(std::string message) {
-  throw ReadError{std::move(message)};
+Status unreadable(const std::string& why) {
+  return Status::corruption("the manifest does not read: " + why);
 }
 
 bool is_digit(char c) {
@@ -33,28 +29,30 @@ int digits(std::string_view s, std::size_t pos, std::size_t count) {
   return n;
 }
 
-std::optional<std::string> optional_text(const Json& value, const char* key) {
-  if (value.is_null()) return std::nullopt;
-  if (!value.is_string()) unreadable(std::string("`") + key + "` is not a text");
-  return value.get<std::string>();
+Result<std::optional<std::string>> optional_text(const Json& value, const char* key) {
+  if (value.is_null()) return std::optional<std::string>();
+  if (!value.is_string()) return unreadable(std::string("`") + key + "` is not a text");
+  return std::optional<std::string>(value.get<std::string>());
 }
 
-std::string url_value(const Json& value, const std::string& where) {
-  if (!value.is_string()) unreadable(where + " is not a text");
+Result<std::string> url_value(const Json& value, const std::string& where) {
+  if (!value.is_string()) return unreadable(where + " is not a text");
   std::string url = value.get<std::string>();
-  if (!is_absolute_url(url)) unreadable(where + " is not an absolute URL: " + url);
+  if (!is_absolute_url(url)) return unreadable(where + " is not an absolute URL: " + url);
   return url;
 }
 
-InstallerSource read_platform(const std::string& key, const Json& entry) {
+Result<InstallerSource> read_platform(const std::string& key, const Json& entry) {
   std::string where = "platform \"" + key + "\"";
-  if (!entry.is_object()) unreadable(where + " is not an object");
+  if (!entry.is_object()) return unreadable(where + " is not an object");
   auto url = entry.find("url");
   auto signature = entry.find("signature");
-  if (url == entry.end()) unreadable(where + " has no `url`");
-  if (signature == entry.end()) unreadable(where + " has no `signature`");
-  if (!signature->is_string()) unreadable(where + ": `signature` is not a text");
-  return {url_value(*url, where + ": `url`"), signature->get<std::string>()};
+  if (url == entry.end()) return unreadable(where + " has no `url`");
+  if (signature == entry.end()) return unreadable(where + " has no `signature`");
+  if (!signature->is_string()) return unreadable(where + ": `signature` is not a text");
+  auto read_url = url_value(*url, where + ": `url`");
+  if (!read_url.ok()) return read_url.status();
+  return InstallerSource{std::move(read_url).value(), signature->get<std::string>()};
 }
 
 // The six fields by name; null stands for an absent one.
@@ -62,18 +60,20 @@ struct Fields {
   Json version, notes, pub_date, platforms, url, signature;
 };
 
-Fields fields_of(const Json& body) {
+Result<Fields> fields_of(const Json& body) {
   Fields f;
   if (body.is_array()) {
-    if (body.size() != 6) unreadable("an array manifest holds " + std::to_string(body.size()) + " values, not 6");
+    if (body.size() != 6)
+      return unreadable("an array manifest holds " + std::to_string(body.size()) + " values, not 6");
     f = {body[0], body[1], body[2], body[3], body[4], body[5]};
-    if (f.version.is_null()) unreadable("`version` is missing");
+    if (f.version.is_null()) return unreadable("`version` is missing");
     return f;
   }
-  if (!body.is_object()) unreadable("the manifest is neither an object nor an array");
+  if (!body.is_object()) return unreadable("the manifest is neither an object nor an array");
   auto take = [&](const char* key) { return body.contains(key) ? body.at(key) : Json(); };
-  if (body.contains("version") && body.contains("name")) unreadable("duplicate field `version` (also given as `name`)");
-  if (!body.contains("version") && !body.contains("name")) unreadable("`version` is missing");
+  if (body.contains("version") && body.contains("name"))
+    return unreadable("duplicate field `version` (also given as `name`)");
+  if (!body.contains("version") && !body.contains("name")) return unreadable("`version` is missing");
   f.version = body.contains("version") ? body.at("version") : body.at("name");
   f.notes = take("notes");
   f.pub_date = take("pub_date");
@@ -83,32 +83,53 @@ Fields fields_of(const Json& body) {
   return f;
 }
 
-Manifest read_fields(const Json& body) {
-  Fields f = fields_of(body);
+// The texts beside the version: notes, pub_date, url and signature.
+Status read_texts(const Fields& f, Manifest& m) {
+  auto notes = optional_text(f.notes, "notes");
+  if (!notes.ok()) return notes.status();
+  m.notes = std::move(notes).value();
+  auto pub_date = optional_text(f.pub_date, "pub_date");
+  if (!pub_date.ok()) return pub_date.status();
+  m.pub_date = std::move(pub_date).value();
+  if (m.pub_date && !is_rfc3339_date_time(*m.pub_date))
+    return unreadable("`pub_date` is no RFC 3339 date-time: " + *m.pub_date);
+  if (!f.url.is_null()) {
+    auto url = url_value(f.url, "`url`");
+    if (!url.ok()) return url.status();
+    m.url = std::move(url).value();
+  }
+  auto signature = optional_text(f.signature, "signature");
+  if (!signature.ok()) return signature.status();
+  m.signature = std::move(signature).value();
+  return Status();
+}
+
+Result<Manifest> read_fields(const Json& body) {
+  auto fields = fields_of(body);
+  if (!fields.ok()) return fields.status();
+  const Fields& f = fields.value();
   Manifest m;
-  if (!f.version.is_string()) unreadable("`version` is not a text");
+  if (!f.version.is_string()) return unreadable("`version` is not a text");
   std::string version = f.version.get<std::string>();
   std::string_view trimmed = version;
   trimmed.remove_prefix(std::min(trimmed.find_first_not_of('v'), trimmed.size()));
   auto parsed = parse_version(trimmed);
-  if (!parsed) unreadable("`version` is no semantic version: " + version);
+  if (!parsed) return unreadable("`version` is no semantic version: " + version);
   m.version = std::move(*parsed);
 
-  m.notes = optional_text(f.notes, "notes");
-  m.pub_date = optional_text(f.pub_date, "pub_date");
-  if (m.pub_date && !is_rfc3339_date_time(*m.pub_date))
-    unreadable("`pub_date` is no RFC 3339 date-time: " + *m.pub_date);
-
-  if (!f.url.is_null()) m.url = url_value(f.url, "`url`");
-  m.signature = optional_text(f.signature, "signature");
+  if (Status texts = read_texts(f, m); !texts.ok()) return texts;
 
   if (!f.platforms.is_null()) {
-    if (!f.platforms.is_object()) unreadable("`platforms` is not an object");
+    if (!f.platforms.is_object()) return unreadable("`platforms` is not an object");
     m.multi_platform = true;
-    for (const auto& [key, entry] : f.platforms.items()) m.platforms.emplace_back(key, read_platform(key, entry));
+    for (const auto& [key, entry] : f.platforms.items()) {
+      auto source = read_platform(key, entry);
+      if (!source.ok()) return source.status();
+      m.platforms.emplace_back(key, std::move(source).value());
+    }
   } else {
-    if (!m.url) unreadable("without `platforms` the manifest needs `url`");
-    if (!m.signature) unreadable("without `platforms` the manifest needs `signature`");
+    if (!m.url) return unreadable("without `platforms` the manifest needs `url`");
+    if (!m.signature) return unreadable("without `platforms` the manifest needs `signature`");
   }
   return m;
 }
@@ -220,28 +241,12 @@ ManifestRead read_manifest(std::string_view body) {
     return true;
   };
   Json json = Json::parse(body.begin(), body.end(), watch, false);
-  ManifestRead out;
-  if (json.is_discarded()) {
-    out.error = "the answer is not JSON";
-    return out;
-  }
-  out.is_json = true;
-  if (too_deep) {
-    out.error = "the manifest does not read: it is nested deeper than " + std::to_string(kMaxManifestDepth) + " levels";
-    return out;
-  }
-  if (duplicate) {
-    out.error = "the manifest does not read: duplicate field `" + *duplicate + "`";
-    return out;
-  }
-  try {
-    Manifest m = read_fields(json);
-    m.raw = std::move(json);
-    out.manifest = std::move(m);
-  } catch (const ReadError& e) {
-    out.error = "the manifest does not read: " + e.message;
-  }
-  return out;
+  if (json.is_discarded()) return {Status::corruption("the answer is not JSON"), false};
+  if (too_deep) return {unreadable("it is nested deeper than " + std::to_string(kMaxManifestDepth) + " levels"), true};
+  if (duplicate) return {unreadable("duplicate field `" + *duplicate + "`"), true};
+  auto manifest = read_fields(json);
+  if (manifest.ok()) manifest->raw = std::move(json);
+  return {std::move(manifest), true};
 }
 
 std::optional<InstallerSource> installer_for(const Manifest& manifest, std::span<const std::string> keys) {

@@ -63,17 +63,16 @@ struct Manifest {
 // How an answer body reads: a manifest, JSON that is no manifest, or no JSON at all (the check treats the
 // last two differently).
 struct ManifestRead {
-  std::optional<Manifest> manifest;
+  Result<Manifest> manifest;
   bool is_json = false;
-  std::string error;  // when there is no manifest
 };
 
 // Reads an answer body: one JSON object (or an array of exactly six values: version, notes, pub_date,
 // platforms, url, signature). A key given twice anywhere in it, a version that does not read after its
 // leading "v"s are dropped (`name` serves in place of `version`), a pub_date that is no RFC 3339 date-time,
 // a bad platform entry (also one for another platform) or, without `platforms`, a missing url or
-// signature make it unreadable. Other keys are ignored. So is a body nested deeper than
-// kMaxManifestDepth: nothing of it below that depth is built, so whatever walks a manifest (copies, the
+// signature make it unreadable. Other keys are ignored. A body nested deeper than kMaxManifestDepth is
+// unreadable too, and nothing of it below that depth is built, so whatever walks a manifest (copies, the
 // answer written for the page) never recurses deeper.
 ManifestRead read_manifest(std::string_view body);
 
