@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { button, byXPath, clickButton, clickTab, ctrl, escape, keys, lit, shift, textOf } from "./lib/page.mjs";
+import { button, byXPath, clickButton, clickTab, ctrl, escape, keys, lit, shift, textOf, texts } from "./lib/page.mjs";
 import { sql } from "./lib/store.mjs";
 import { openStudio } from "./lib/studio.mjs";
 import { loadEngine } from "./lib/engine.mjs";
@@ -13,7 +13,6 @@ import { App, freshHome } from "./lib/webdriver.mjs";
 const engine = await loadEngine();
 
 // ---- Page helpers ----
-const texts = (app, css) => app.execute(`return [...document.querySelectorAll(${lit(css)})].map((e) => e.textContent)`);
 const dialogOpen = (app) => app.execute("return document.querySelector('[role=dialog]') !== null");
 const focusedText = (app) => app.execute("return document.activeElement ? document.activeElement.textContent : null");
 const rows = (home, query) => (sql(home, query) || "").split("\n").filter(Boolean);

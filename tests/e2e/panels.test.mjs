@@ -8,12 +8,23 @@ import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { test } from "node:test";
-import { setTimeout as sleep } from "node:timers/promises";
 
-import { button, byXPath, clickButton, clickTab, ctrl, keys, lit, selectedTab, textOf, typeInto } from "./lib/page.mjs";
+import {
+  answerFileDialog,
+  button,
+  byXPath,
+  clickButton,
+  clickTab,
+  ctrl,
+  keys,
+  lit,
+  recordStatuses,
+  textOf,
+  typeInto,
+} from "./lib/page.mjs";
 import { sql } from "./lib/store.mjs";
 import { compileExample, example, openStudio } from "./lib/studio.mjs";
-import { visibleWindows, xdotool } from "./lib/x11.mjs";
+import { windowOrigin, windowsNamed, xdotool } from "./lib/x11.mjs";
 import { loadEngine } from "./lib/engine.mjs";
 import { App, freshHome } from "./lib/webdriver.mjs";
 
@@ -47,34 +58,6 @@ const messages = (home) => {
 
 // ---- The X side: GTK's file dialogs and the clipboard ----
 
-// Clicks `open`, waits for the file dialog it brings up and answers it with `answer` typed into the dialog's
-// location field. A "/" opens that field (or lands in it when GTK remembered it open, or in a save dialog's
-// name field); selecting all and typing the whole answer then replaces whatever it held. Without a window
-// manager the dialog is focused by hand.
-async function answerDialog(app, open, answer) {
-  const before = new Set(visibleWindows());
-  await open();
-  let dialog;
-  await app.waitFor(async () => {
-    dialog = visibleWindows().find((w) => !before.has(w) && xdotool("getwindowname", w) !== "");
-    return dialog !== undefined;
-  }, "the file dialog");
-  await app.waitFor(() => {
-    xdotool("windowfocus", dialog);
-    return xdotool("getwindowfocus") === dialog;
-  }, "the file dialog to take the focus");
-  // GTK gives no outside sign of the location field opening or its completion settling: these two pauses
-  // pace the keys rather than wait for an outcome.
-  xdotool("key", "slash");
-  await sleep(300);
-  xdotool("key", "ctrl+a");
-  xdotool("type", "--delay", "15", answer);
-  // Let the location's completion settle before accepting.
-  await sleep(800);
-  xdotool("key", "Return");
-  await app.waitFor(async () => !visibleWindows().includes(dialog), "the file dialog to close");
-}
-
 const readClipboard = () =>
   execFileSync("xclip", ["-o", "-selection", "clipboard", "-t", "UTF8_STRING"], { encoding: "utf8", timeout: 5000 });
 
@@ -89,8 +72,9 @@ async function chooseTarget(app, value) {
   );
 }
 
-const waitStatus = (app, text) =>
-  app.waitFor(async () => (await textOf(app, ".qx-export-status")) === text, `the status ${lit(text)}`);
+// The export bar's status clears itself 2.5 s after it was set, and a later status can show before an
+// earlier one's clearing: a recorder installed before the action keeps every text it showed.
+const exportStatuses = (app) => recordStatuses(app, ".qx-export-status");
 
 const storedOrder = (home) => {
   const text = sql(home, "SELECT value FROM settings WHERE key = 'architecture_group_order'");
@@ -194,9 +178,10 @@ test("export a project folder, a .md and a .json file, and copy the Markdown", {
     const order = storedOrder(home);
     await chooseTarget(app, "claude");
 
-    await answerDialog(app, () => clickButton(app, "Export Project Folder"), out);
+    let statuses = await exportStatuses(app);
+    await answerFileDialog(app, () => clickButton(app, "Export Project Folder"), out);
     const folderName = "Build-me-a-portfolio-website-for-a-freelance-photographer,-w";
-    await waitStatus(app, `Exported to ${folderName}/`);
+    assert.deepEqual(await statuses.waitFor(`Exported to ${folderName}/`), [`Exported to ${folderName}/`]);
     const folder = path.join(out, folderName);
     assert.deepEqual(readdirSync(folder).sort(), ["README.md", "prompt.json", "prompt.md"]);
     assert.equal(readFileSync(path.join(folder, "prompt.md"), "utf8"), engine.renderMarkdown(record, "claude", order));
@@ -207,17 +192,22 @@ test("export a project folder, a .md and a .json file, and copy the Markdown", {
       `# ${exampleTitle}\n\nGenerated: ${today}\nMode: ARCHITECT\n\nCompiled by Korvanta — paste prompt.md into your AI system of choice to begin.\n`,
     );
 
-    await answerDialog(app, () => clickButton(app, "Export .md"), path.join(out, "single.md"));
-    await waitStatus(app, "Exported.");
+    statuses = await exportStatuses(app);
+    await answerFileDialog(app, () => clickButton(app, "Export .md"), path.join(out, "single.md"));
+    assert.deepEqual(await statuses.waitFor("Exported."), ["Exported."]);
     assert.equal(readFileSync(path.join(out, "single.md"), "utf8"), engine.renderMarkdown(record, "claude", order));
-    await answerDialog(app, () => clickButton(app, "Export .json"), path.join(out, "single.json"));
-    await waitStatus(app, "Exported.");
+    // The .json export shows the same text: once the .md export's has gone, the one seen is this export's.
+    await app.waitFor(async () => (await textOf(app, ".qx-export-status")) === null, "the status to clear");
+    statuses = await exportStatuses(app);
+    await answerFileDialog(app, () => clickButton(app, "Export .json"), path.join(out, "single.json"));
+    assert.deepEqual(await statuses.waitFor("Exported."), ["Exported."]);
     assert.equal(readFileSync(path.join(out, "single.json"), "utf8"), engine.toExportJson(record));
 
     // The shell's clipboard is refused by the grant; the web view's takes the text.
     await chooseTarget(app, "coding-agent");
+    statuses = await exportStatuses(app);
     await clickButton(app, "Copy Markdown");
-    await waitStatus(app, "Copied to clipboard.");
+    assert.deepEqual(await statuses.waitFor("Copied to clipboard."), ["Copied to clipboard."]);
     assert.equal(readClipboard(), engine.renderMarkdown(record, "coding-agent", order));
     await app.screenshot("panels-export");
   } finally {
@@ -261,8 +251,9 @@ test("reorder the sections and the Markdown follows", { timeout: 120000 }, async
       "return [...document.querySelectorAll('.qx-compiled-section')].filter((s) => s.childElementCount > 0).map((s) => s.dataset.section)",
     );
     assert.deepEqual(sections, ["requirements", "objective", "constraints", "process"]);
+    const statuses = await exportStatuses(app);
     await clickButton(app, "Copy Markdown");
-    await waitStatus(app, "Copied to clipboard.");
+    assert.deepEqual(await statuses.waitFor("Copied to clipboard."), ["Copied to clipboard."]);
     const markdown = readClipboard();
     assert.equal(markdown, engine.renderMarkdown(record, "generic", expected));
     assert.ok(markdown.indexOf("## User Requirements") < markdown.indexOf("## Objective"));
@@ -272,37 +263,50 @@ test("reorder the sections and the Markdown follows", { timeout: 120000 }, async
 });
 
 // Drags one section row onto another with the X server's pointer, so WebKit runs a real drag and drop.
-// The web view fills the window, whose place on the screen xdotool gives.
+// GTK starts the drag past a small threshold and answers each move asynchronously, so every move waits
+// until the page has seen the pointer there: as a mouse move before the drag, as a dragover during it. A
+// dragover seen at a point also means GTK had the page's answer for the point before (it sends the next
+// position only then), so the last two points lie on the target row and the drop is accepted there.
 async function dragRow(app, from, to) {
-  const main = visibleWindows().find((w) => xdotool("getwindowname", w) === "Korvanta");
-  const place = /Position: (\d+),(\d+)/.exec(xdotool("getwindowgeometry", main));
-  const [wx, wy] = [Number(place[1]), Number(place[2])];
+  const [wx, wy] = windowOrigin(windowsNamed("^Korvanta$")[0]);
+  await app.execute(`
+    const seen = (window.__pointer = { at: null, events: [] });
+    for (const type of ["mousemove", "dragover", "mousedown", "dragstart", "drop"])
+      document.addEventListener(type, (e) => {
+        if (type === "mousemove" || type === "dragover") seen.at = e.clientX + "," + e.clientY;
+        else seen.events.push(type);
+      }, true);`);
   const centre = (key) =>
     app.execute(`const r = document.querySelector('.qx-section-row[data-section=${JSON.stringify(key)}]').getBoundingClientRect();
       return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]`);
+  const at = (x, y) => xdotool("mousemove", String(wx + x), String(wy + y));
+  const seenEvent = (type) =>
+    app.waitFor(async () => (await app.execute("return window.__pointer.events")).includes(type), `the ${type}`);
+  const moveTo = async (x, y) => {
+    let polls = 0;
+    at(x, y);
+    await app.waitFor(async () => {
+      // A move the page never saw (the drag was being set up as it came) is made again from a pixel away.
+      if (++polls % 4 === 0) {
+        at(x + 1, y);
+        at(x, y);
+      }
+      return (await app.execute("return window.__pointer.at")) === `${x},${y}`;
+    }, `the page to see the pointer at ${x},${y}`);
+  };
   const [sx, sy] = await centre(from);
   const [tx, ty] = await centre(to);
-  const at = (x, y) => xdotool("mousemove", String(wx + Math.round(x)), String(wy + Math.round(y)));
-  at(sx, sy);
-  await sleep(100);
+  await moveTo(sx, sy);
   xdotool("mousedown", "1");
-  // GTK starts the drag past a small threshold and answers each move asynchronously: move slowly, and
-  // hold still over the target before letting go.
-  for (let i = 1; i <= 5; i++) {
-    at(sx + 2 * i, sy + i);
-    await sleep(60);
-  }
-  await sleep(600);
-  for (let i = 1; i <= 20; i++) {
-    at(sx + ((tx - sx) * i) / 20, sy + ((ty - sy) * i) / 20);
-    await sleep(80);
-  }
-  await sleep(500);
-  at(tx + 2, ty);
-  await sleep(500);
-  at(tx, ty);
-  await sleep(800);
+  await seenEvent("mousedown");
+  for (let i = 1; i <= 5; i++) await moveTo(sx + 2 * i, sy + i);
+  await seenEvent("dragstart");
+  for (let i = 1; i <= 20; i++)
+    await moveTo(Math.round(sx + ((tx - sx) * i) / 20), Math.round(sy + ((ty - sy) * i) / 20));
+  await moveTo(tx + 2, ty);
+  await moveTo(tx, ty);
   xdotool("mouseup", "1");
+  await seenEvent("drop");
 }
 
 test("import a compiled .json and a .md text", { timeout: 120000 }, async () => {
@@ -333,7 +337,7 @@ test("import a compiled .json and a .md text", { timeout: 120000 }, async () => 
     };
 
     await openImport();
-    await answerDialog(app, () => clickButton(app, "Choose file…"), path.join(dir, "game.JSON"));
+    await answerFileDialog(app, () => clickButton(app, "Choose file…"), path.join(dir, "game.JSON"));
     await app.waitFor(
       async () => messages(home)[0]?.endsWith("as a compiled prompt."),
       "the compiled import's notification",
@@ -347,7 +351,7 @@ test("import a compiled .json and a .md text", { timeout: 120000 }, async () => 
     assert.equal(await styleOf(app, ".qx-conflict-title", "color"), await tokenColour(app, "--qx-alert"));
 
     await openImport();
-    await answerDialog(app, () => clickButton(app, "Choose file…"), path.join(dir, "notes.md"));
+    await answerFileDialog(app, () => clickButton(app, "Choose file…"), path.join(dir, "notes.md"));
     await app.waitFor(
       async () => messages(home)[0] === "Imported a new prompt draft.",
       "the text import's notification",

@@ -1,15 +1,28 @@
 // Whole-application scenarios of the shell: the real binary in Xvfb, driven through WebKitWebDriver.
 import assert from "node:assert/strict";
-import { execFileSync, spawn } from "node:child_process";
+import { spawn } from "node:child_process";
 import { chmodSync, existsSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { describe, test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
 
-import { visibleWindows, xdotool } from "./lib/x11.mjs";
+import { dbFile } from "./lib/appData.mjs";
+import { answerQuestion, shellRoundTrip } from "./lib/page.mjs";
+import { setting } from "./lib/store.mjs";
+import { waitUntil } from "./lib/wait.mjs";
+import { visibleWindows, windowsNamed, xdotool } from "./lib/x11.mjs";
 import { binary, freshHome, installUrlHandler, withApp, xdgEnv } from "./lib/webdriver.mjs";
 
-const dbFile = (home) => path.join(home.data, "com.quorvel.app", "quorvel.sqlite3");
+// Makes a script that appends each URL it is given to a file the default handler of `schemes` in `home`;
+// returns the URLs it has been given so far, sorted.
+function recordOpenedUrls(home, schemes) {
+  const record = path.join(home.base, "opened.txt");
+  const script = path.join(home.base, "record-url.sh");
+  writeFileSync(script, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${record}'\n`);
+  chmodSync(script, 0o755);
+  installUrlHandler(home, schemes, script);
+  return () => (existsSync(record) ? readFileSync(record, "utf8").split("\n").filter(Boolean).sort() : []);
+}
 
 describe("the window", () => {
   test("opens with the title Korvanta and the page from the app's scheme", () =>
@@ -28,10 +41,7 @@ describe("the bridge", () => {
       const value = `dark \u00e9 ${Date.now()}`;
       assert.deepEqual(await app.invoke("set_setting", { key: "theme", value }), { ok: true, value: null });
       assert.deepEqual(await app.invoke("get_setting", { key: "theme" }), { ok: true, value });
-      const stored = execFileSync("sqlite3", [dbFile(home), "SELECT value FROM settings WHERE key = 'theme'"], {
-        encoding: "utf8",
-      });
-      assert.equal(stored.trim(), value);
+      assert.equal(setting(home, "theme"), value);
     }));
 
   test("answers service calls by the grant and unknown names as not found", () =>
@@ -159,30 +169,26 @@ describe("raw bodies and the file-system scope", () => {
 describe("page scripts", () => {
   test("confirm returns the answer given in the dialog; alert returns at once", () =>
     withApp("confirm-alert", async (app) => {
-      // The question is a GTK dialog of the shell; without a window manager it is focused by hand.
-      for (const [keys, expected] of [
-        ["alt+y", true],
-        ["alt+n", false],
+      for (const [answer, expected] of [
+        [true, true],
+        [false, false],
         ["Escape", false],
       ]) {
-        const before = new Set(visibleWindows());
-        await app.execute(
-          "window.__answer = 'waiting'; setTimeout(() => { window.__answer = confirm('Delete it?'); }, 0);",
+        await app.execute("window.__answer = 'waiting';");
+        const question = await answerQuestion(
+          app,
+          () => app.execute("setTimeout(() => { window.__answer = confirm('Delete it?'); }, 0);"),
+          answer,
+          {
+            // The caller is held while the question is open.
+            whileOpen: async () =>
+              assert.equal(await app.execute("return window.__answer").catch(() => "held"), "held"),
+          },
         );
-        let question;
-        await app.waitFor(
-          () => (question = visibleWindows().find((w) => !before.has(w))) !== undefined,
-          "the question",
-        );
-        await sleep(300);
-        // The caller is held while the question is open.
-        assert.equal(await app.execute("return window.__answer").catch(() => "held"), "held");
-        xdotool("windowfocus", question);
-        await sleep(200);
-        xdotool("key", keys);
+        assert.equal(question, "Delete it?");
         await app.waitFor(
           async () => (await app.execute("return window.__answer")) === expected,
-          `${keys} gives ${expected}`,
+          `${answer} gives ${expected}`,
         );
       }
       // alert goes to the dialog service's message box and does not hold the caller.
@@ -190,7 +196,7 @@ describe("page scripts", () => {
     }));
 
   test("only new-window clicks on http, https, mailto and tel links go to the URL opener", () => {
-    let record;
+    let opened;
     // [href, target, click options, taken over]
     const cases = [
       ["https://example.com/blank", "_blank", {}, true],
@@ -203,6 +209,8 @@ describe("page scripts", () => {
       ["https://example.com/meta", "_blank", { metaKey: true }, false],
       ["https://example.com/middle", "_blank", { button: 1 }, false],
       ["https://example.com/cancelled", "_blank", { cancelled: true }, false],
+      // Clicked last: once its URL is recorded, every click before it has been dealt with.
+      ["https://example.com/last", "_blank", {}, true],
     ];
     return withApp(
       "link-cases",
@@ -221,7 +229,8 @@ describe("page scripts", () => {
              span.dispatchEvent(event);
              a.remove();
            }
-           setTimeout(() => done(location.href), 300);`,
+           // A task after the clicks' own, then a call the shell answers after every request they made.
+           setTimeout(() => window.__korvanta.invoke("plugin:app|version", {}).then(() => done(location.href)));`,
           cases,
         );
         assert.match(outcome, /^korvanta:\/\/localhost\//);
@@ -229,27 +238,21 @@ describe("page scripts", () => {
           .filter((c) => c[3])
           .map((c) => c[0])
           .sort();
-        const opened = () =>
-          existsSync(record) ? readFileSync(record, "utf8").split("\n").filter(Boolean).sort() : [];
-        await app.waitFor(() => opened().length >= expected.length, "the opener");
-        await sleep(500);
+        await app.waitFor(() => opened().includes("https://example.com/last"), "the last click's URL");
+        await app.waitFor(() => expected.every((url) => opened().includes(url)), "the opener");
         assert.deepEqual(opened(), expected);
         assert.match(await app.url(), /^korvanta:\/\/localhost\//);
       },
       {
         prepare(home) {
-          record = path.join(home.base, "opened.txt");
-          const script = path.join(home.base, "record-url.sh");
-          writeFileSync(script, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${record}'\n`);
-          chmodSync(script, 0o755);
-          installUrlHandler(home, ["http", "https", "mailto", "tel", "ftp"], script);
+          opened = recordOpenedUrls(home, ["http", "https", "mailto", "tel", "ftp"]);
         },
       },
     );
   });
 
   test("a _blank https link goes to the URL opener and the page stays", () => {
-    let record;
+    let opened;
     return withApp(
       "link-opener",
       async (app) => {
@@ -259,22 +262,21 @@ describe("page scripts", () => {
           a.style.cssText = 'position:fixed;top:10px;left:10px;z-index:99999;font-size:32px;background:#fff';
           document.body.appendChild(a);`);
         await app.click(await app.find("#outside"));
-        await app.waitFor(() => existsSync(record) && readFileSync(record, "utf8").trim() !== "", "the opener");
-        assert.equal(readFileSync(record, "utf8").trim(), "https://example.com/docs?x=1");
-        await sleep(300);
+        await app.waitFor(() => opened().length > 0, "the opener");
+        assert.deepEqual(opened(), ["https://example.com/docs?x=1"]);
+        await shellRoundTrip(app);
         assert.match(await app.url(), /^korvanta:\/\/localhost\//);
-        // Nor does the window itself ever leave the app's origin.
-        await app.execute("location.href = 'https://example.com/';");
-        await sleep(500);
+        // Nor does the window itself ever leave the app's origin. The assignment starts its navigation in
+        // a task of its own; the round trip begins after that task.
+        await app.executeAsync(
+          "const done = arguments[0]; location.href = 'https://example.com/'; setTimeout(() => done());",
+        );
+        await shellRoundTrip(app);
         assert.match(await app.url(), /^korvanta:\/\/localhost\//);
       },
       {
         prepare(home) {
-          record = path.join(home.base, "opened.txt");
-          const script = path.join(home.base, "record-url.sh");
-          writeFileSync(script, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${record}'\n`);
-          chmodSync(script, 0o755);
-          installUrlHandler(home, ["http", "https"], script);
+          opened = recordOpenedUrls(home, ["http", "https"]);
         },
       },
     );
@@ -306,8 +308,7 @@ describe("start-up", () => {
     const home = freshHome("arguments");
     const run = startPlain(home, { args: ["--help", "--version", "file:///etc/passwd"], ms: 15000 });
     try {
-      const deadline = Date.now() + 15000;
-      while (!existsSync(dbFile(home)) && Date.now() < deadline && run.child.exitCode === null) await sleep(100);
+      await waitUntil(() => existsSync(dbFile(home)) || run.child.exitCode !== null, "the store").catch(() => {});
       assert.ok(existsSync(dbFile(home)), `the store was not opened: ${run.stderr()}`);
       assert.equal(run.child.exitCode, null, run.stderr());
     } finally {
@@ -320,30 +321,18 @@ describe("start-up", () => {
     const first = startPlain(home);
     const second = startPlain(home);
     // The process behind each window named "Korvanta".
-    const owners = () => {
-      try {
-        return xdotool("search", "--onlyvisible", "--name", "^Korvanta$")
-          .split("\n")
-          .filter(Boolean)
-          .map((w) => Number(xdotool("getwindowpid", w)));
-      } catch {
-        return [];
-      }
-    };
+    const owners = () => windowsNamed("^Korvanta$").map((w) => Number(xdotool("getwindowpid", w)));
     try {
       const want = [first.child.pid, second.child.pid].sort();
       let seen = [];
-      const deadline = Date.now() + 15000;
-      while (Date.now() < deadline) {
-        seen = owners()
+      const windowsShown = () =>
+        (seen = owners()
           .filter((pid) => want.includes(pid))
-          .sort();
-        if (seen.length >= 2) break;
-        await sleep(100);
-      }
+          .sort()).length >= 2;
+      await waitUntil(windowsShown, "a window of each").catch(() => {});
       assert.deepEqual(seen, want, `one window each: ${first.stderr()} ${second.stderr()}`);
       // The window is shown just before the set-up hook opens the store.
-      for (let i = 0; i < 50 && !existsSync(dbFile(home)); i++) await sleep(100);
+      await waitUntil(() => existsSync(dbFile(home)), "the store", 5000).catch(() => {});
       assert.ok(existsSync(dbFile(home)));
       assert.equal(first.child.exitCode, null, first.stderr());
       assert.equal(second.child.exitCode, null, second.stderr());
@@ -375,11 +364,10 @@ describe("fatal start", () => {
     await run.stop();
     assert.equal(code, 101, run.stderr());
     assert.match(run.stderr(), /^failed to create app data dir: .+/m);
-    await sleep(300);
-    assert.deepEqual(
-      visibleWindows().filter((w) => !before.has(w)),
-      [],
-      "no window is left open",
-    );
+    // A window the ended process showed goes once the X server has dropped its connection; one kept open
+    // (by a process it left behind) stays, and the wait fails.
+    const newWindows = () => visibleWindows().filter((w) => !before.has(w));
+    await waitUntil(() => newWindows().length === 0, "no window to be left open").catch(() => {});
+    assert.deepEqual(newWindows(), [], "no window is left open");
   });
 });

@@ -2,10 +2,8 @@
 // mode with its replay, the notification, the prompt in the sidebar, then a restart on the same data folder
 // and the prompt opened again with its draft and its newest compile.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import { test } from "node:test";
 
-import { dbFile } from "./lib/appData.mjs";
 import {
   button,
   byXPath,
@@ -18,11 +16,8 @@ import {
   unread,
 } from "./lib/page.mjs";
 import { setting, sql } from "./lib/store.mjs";
-import { startInStudio } from "./lib/studio.mjs";
+import { example, startInStudio } from "./lib/studio.mjs";
 import { App, freshHome, withApp } from "./lib/webdriver.mjs";
-
-const example =
-  "Build me a portfolio website for a freelance photographer, with a gallery, an about page, and a contact form.";
 
 async function compileIn(app, modeLabel, { skipReplay = false, watchReplay = false } = {}) {
   const before = await unread(app);
@@ -120,7 +115,7 @@ test("compose, compile in each mode, restart and reopen", { timeout: 180000 }, a
   }
 
   // The light theme, stored as the settings dialog would, shows at the next start.
-  sqlWrite(home, `INSERT OR REPLACE INTO settings (key, value) VALUES ('appearance_settings_v1', '{"theme":"light"}')`);
+  sql(home, `INSERT OR REPLACE INTO settings (key, value) VALUES ('appearance_settings_v1', '{"theme":"light"}')`);
 
   app = await App.launch({ home });
   try {
@@ -151,24 +146,11 @@ test("compose, compile in each mode, restart and reopen", { timeout: 180000 }, a
   }
 });
 
-function sqlWrite(home, statement) {
-  execFileSync("sqlite3", [dbFile(home), statement]);
-}
-
 test("a stored record answered in the window keeps every key in its own order", { timeout: 120000 }, async () => {
   const home = freshHome("studio-key-order");
   const app = await App.launch({ home });
-  const reload = async () => {
-    await app.execute("location.reload()");
-    await app.waitFor(
-      async () => (await app.execute("return !!document.querySelector('textarea')")) === true,
-      "the studio after a reload",
-    );
-  };
   try {
-    await app.invoke("set_setting", { key: "onboarding_seen", value: "1" });
-    await app.invoke("set_setting", { key: "start_workspace", value: "studio" });
-    await reload();
+    await startInStudio(app);
     const editor = await byXPath(app, "//textarea");
     await app.cmd("POST", `/element/${editor}/value`, { text: "Build me a website" });
     await clickButton(app, "Compile");
@@ -181,7 +163,8 @@ test("a stored record answered in the window keeps every key in its own order", 
     const tail = ',"extra":{"b":1,"1":2},"42":"kept"}';
     const outside = compile.compiled_json.slice(0, -1) + tail;
     await app.invoke("save_compile", { promptId: prompt.id, mode: "architect", compiledJson: outside });
-    await reload();
+    // Loaded again, the page reads the record anew from the store.
+    await startInStudio(app);
     await app.click(await byXPath(app, "//button[contains(@class,'qx-prompt-main')]"));
     await app.waitFor(
       async () => (await app.execute("return !!document.querySelector(\"input[aria-label^='Answer: ']\")")) === true,

@@ -17,6 +17,7 @@ import {
   lit,
   reload,
   textOf,
+  texts,
   typeInto,
 } from "./lib/page.mjs";
 import { sql } from "./lib/store.mjs";
@@ -87,7 +88,6 @@ const visit = async (app, label, ready) => {
   await app.waitFor(async () => (await shownText(app)).includes(ready), `the ${label} workspace`);
   await frames(app);
 };
-const texts = (app, css) => app.execute(`return [...document.querySelectorAll(${lit(css)})].map((e) => e.textContent)`);
 const figures = (app) =>
   app.execute(
     "return Object.fromEntries([...document.querySelectorAll('.qx-ws-figure')].map((f) => [f.getAttribute('aria-label'), f.firstElementChild.textContent]))",

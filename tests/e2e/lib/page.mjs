@@ -1,5 +1,6 @@
 // Helpers the whole-application scenarios share: finding and using the page's controls, the waits that go
-// with them, and answering the shell's GTK dialogs. Every wait watches an outcome; none sleeps blind.
+// with them, and answering the shell's GTK dialogs. Every wait watches an outcome; the only pauses pace keys
+// where GTK gives no outside sign.
 import { focusWindow, newWindow, visibleWindows, xdotool } from "./x11.mjs";
 import { waitUntil } from "./wait.mjs";
 import { setTimeout as sleep } from "node:timers/promises";
