@@ -31,7 +31,9 @@ class HttpTest : public ::testing::Test {
     options.anon_key = "anon-key";
     options.public_url = "http://127.0.0.1";
     options.confirm_email = false;
-    service_ = std::make_unique<Service>(options);
+    auto opened = Service::open(options);
+    ASSERT_TRUE(opened.ok()) << opened.status().to_string();
+    service_ = std::move(opened).value();
     add_routes(server_, *service_, Control{dir_ / "control"}, BodyLimits{.auth = 64 * 1024, .sync = kSyncLimit});
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -39,7 +41,7 @@ class HttpTest : public ::testing::Test {
   }
   void TearDown() override {
     server_.stop();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
     std::filesystem::remove_all(dir_);
   }
   httplib::Client client() { return httplib::Client("127.0.0.1", port_); }

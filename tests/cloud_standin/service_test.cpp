@@ -25,7 +25,7 @@ class ServiceTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  std::unique_ptr<Service> make(bool confirm = false) {
+  Options options_for(bool confirm) {
     Options options;
     options.data_dir = dir_;
     options.anon_key = "anon";
@@ -34,7 +34,12 @@ class ServiceTest : public ::testing::Test {
     options.access_ttl_seconds = 60;
     options.now_micros = [this] { return now_; };
     options.hasher = hasher_;
-    return std::make_unique<Service>(options);
+    return options;
+  }
+  std::unique_ptr<Service> make(bool confirm = false) {
+    auto opened = Service::open(options_for(confirm));
+    EXPECT_TRUE(opened.ok()) << opened.status().to_string();
+    return opened.ok() ? std::move(opened).value() : nullptr;
   }
 
   std::string outbox() {
@@ -248,14 +253,11 @@ TEST_F(ServiceTest, OnlyALiveSessionSignsOut) {
 
 TEST_F(ServiceTest, OneServicePerDataFolder) {
   auto service = make();
-  try {
-    make();
-    ADD_FAILURE() << "a second service opened the same folder";
-  } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find("is in use by another running service"), std::string::npos) << e.what();
-  }
+  auto second = Service::open(options_for(false));
+  ASSERT_FALSE(second.ok()) << "a second service opened the same folder";
+  EXPECT_EQ(second.status().message(), "the data folder " + dir_.string() + " is in use by another running service");
   service.reset();
-  EXPECT_NO_THROW(make()) << "the folder is free again";
+  EXPECT_TRUE(Service::open(options_for(false)).ok()) << "the folder is free again";
 }
 
 TEST_F(ServiceTest, SecretAndDatabaseAreTheUsersAlone) {

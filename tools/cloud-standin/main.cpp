@@ -70,31 +70,31 @@ int main(int argc, char** argv) {
   }
   options.anon_key = services["authAnonKey"];
   options.public_url = "http://127.0.0.1:" + std::to_string(port);
-  try {
-    Service service(options);
-    httplib::Server server;
-    add_routes(server, service, control, limits);
-    listen_alone(server);
-    // A whole library goes up in one request; a busy machine may take its time sending it.
-    server.set_read_timeout(120, 0);
-    server.set_write_timeout(120, 0);
-    running = &server;
-    std::signal(SIGTERM, stop);
-    std::signal(SIGINT, stop);
-    errno = 0;
-    if (!server.bind_to_port("127.0.0.1", port)) {
-      const int error = errno;
-      std::cerr << "korvanta-cloud-standin: cannot listen on 127.0.0.1:" << port << ": "
-                << (error == EADDRINUSE ? "the port is in use (is another service already running on it?)"
-                                        : std::strerror(error))
-                << "\n";
-      return 1;
-    }
-    std::cout << "listening on " << options.public_url << std::endl;
-    server.listen_after_bind();
-  } catch (const std::exception& e) {
-    std::cerr << "korvanta-cloud-standin: " << e.what() << "\n";
+  auto opened = Service::open(options);
+  if (!opened.ok()) {
+    std::cerr << "korvanta-cloud-standin: " << opened.status().message() << "\n";
     return 1;
   }
+  Service& service = **opened;
+  httplib::Server server;
+  add_routes(server, service, control, limits);
+  listen_alone(server);
+  // A whole library goes up in one request; a busy machine may take its time sending it.
+  server.set_read_timeout(120, 0);
+  server.set_write_timeout(120, 0);
+  running = &server;
+  std::signal(SIGTERM, stop);
+  std::signal(SIGINT, stop);
+  errno = 0;
+  if (!server.bind_to_port("127.0.0.1", port)) {
+    const int error = errno;
+    std::cerr << "korvanta-cloud-standin: cannot listen on 127.0.0.1:" << port << ": "
+              << (error == EADDRINUSE ? "the port is in use (is another service already running on it?)"
+                                      : std::strerror(error))
+              << "\n";
+    return 1;
+  }
+  std::cout << "listening on " << options.public_url << std::endl;
+  server.listen_after_bind();
   return 0;
 }

@@ -141,6 +141,14 @@ Service::Service(Options options) : options_(std::move(options)) {
   exec(db_, kSchema);
 }
 
+Result<std::unique_ptr<Service>> Service::open(Options options) {
+  try {
+    return std::unique_ptr<Service>(new Service(std::move(options)));
+  } catch (const std::exception& e) {
+    return Status::io_error(e.what());
+  }
+}
+
 Service::~Service() {
   sqlite3_close(db_);
 }
@@ -493,7 +501,7 @@ Result<ojson> Service::pull(const Caller& caller, const std::string& since) {
     answer[kind] = std::move(list);
   }
   answer["serverTime"] = server_time;
-  return std::move(answer);
+  return answer;
 }
 
 }  // namespace korvanta::standin

@@ -50,8 +50,8 @@ struct Caller {
 class Service {
  public:
   // Opens (or creates) the data folder, readable by the user alone, its database and its signing secret, and
-  // holds the folder against any other service. Throws std::runtime_error with the cause when that fails.
-  explicit Service(Options options);
+  // holds the folder against any other service. Fails with the cause (an I/O error) when that fails.
+  static Result<std::unique_ptr<Service>> open(Options options);
   ~Service();
   Service(const Service&) = delete;
   Service& operator=(const Service&) = delete;
@@ -85,6 +85,7 @@ class Service {
   void set_refuse_tokens(bool refuse);
 
  private:
+  explicit Service(Options options);  // throws std::runtime_error; open() words it
   // A new session, or a new pair of tokens for `session_id` when it is given.
   nlohmann::ordered_json session_for(const std::string& user_id, std::string session_id = {});
   nlohmann::ordered_json user_json(const std::string& user_id);
