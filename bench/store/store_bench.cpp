@@ -133,7 +133,7 @@ std::size_t step_all(sqlite3_stmt* statement) {
 }
 
 void check(const Answer& answer, benchmark::State& state) {
-  if (!answer.ok) state.SkipWithError(answer.text.c_str());
+  if (!answer.ok()) state.SkipWithError(answer.status().message().c_str());
 }
 
 void list_command(benchmark::State& state, const char* command) {
@@ -142,7 +142,7 @@ void list_command(benchmark::State& state, const char* command) {
   for (auto _ : state) {
     Answer answer = bench.call(command, kNoArgs);
     check(answer, state);
-    benchmark::DoNotOptimize(answer.text.data());
+    benchmark::DoNotOptimize(answer.ok() ? answer->data() : nullptr);
   }
 }
 
@@ -172,7 +172,7 @@ void BM_list_prompts_for_sync_raw(benchmark::State& state) {
 void BM_save_compile(benchmark::State& state) {
   Bench bench("save_compile");
   Answer prompt = bench.call("create_prompt", Payload{std::in_place_index<0>, json{{"title", "t"}, {"rawInput", "r"}}});
-  const std::string prompt_id = json::parse(prompt.text)["id"];
+  const std::string prompt_id = json::parse(prompt.value())["id"];
   const Payload payload{std::in_place_index<0>,
                         json{{"promptId", prompt_id}, {"mode", "architect"}, {"compiledJson", std::string(4000, 'x')}}};
   for (auto _ : state) check(bench.call("save_compile", payload), state);

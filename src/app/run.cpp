@@ -70,10 +70,10 @@ bool dispatch_command(std::string_view name, const shell::Payload& args, shell::
   if (!store::is_store_command(name)) return false;
   store::StoreStates states{state.get<store::DbState>(), state.get<store::DbPath>()};
   store::Answer answer = store::dispatch_command(name, args, states);
-  if (answer.ok)
-    respond.value(std::move(answer.text));
+  if (answer.ok())
+    respond.value(std::move(answer).value());
   else
-    respond.error(std::move(answer.text));
+    respond.error(std::move(answer).status().take_message());
   return true;
 }
 

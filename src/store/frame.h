@@ -109,10 +109,10 @@ class Frame {
 // Turns a command's outcome into the call's answer: the error text, or the JSON that `write` appends.
 template <class Write>
 Answer reply(Status status, Write&& write) {
-  if (!status.ok()) return {false, status.take_message()};
-  Answer answer{true, {}};
-  write(answer.text);
-  return answer;
+  if (!status.ok()) return status;
+  std::string text;
+  write(text);
+  return text;
 }
 
 }  // namespace korvanta::store

@@ -92,16 +92,16 @@ TEST_F(LoneSurrogateArguments, AreRefusedNamingTheKeyInReadingOrder) {
   };
   for (const Case& c : cases) {
     const Answer answer = call_text(c.command, c.text);
-    EXPECT_FALSE(answer.ok) << c.text;
-    EXPECT_EQ(answer.text, c.error);
+    EXPECT_FALSE(answer.ok()) << c.text;
+    EXPECT_EQ(text_of(answer), c.error);
   }
   EXPECT_EQ(value("SELECT count(*) FROM prompts"), "0");
 }
 
 TEST_F(LoneSurrogateArguments, InKeysTheCommandDoesNotReadAreIgnored) {
   const Answer answer = call_text("create_prompt", R"({"title":"t","rawInput":"r","note\ud800":"\ud800"})");
-  ASSERT_TRUE(answer.ok) << answer.text;
-  EXPECT_EQ(json::parse(answer.text)["title"], "t");
+  ASSERT_TRUE(answer.ok()) << text_of(answer);
+  EXPECT_EQ(json::parse(text_of(answer))["title"], "t");
 }
 
 }  // namespace

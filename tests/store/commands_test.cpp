@@ -149,7 +149,7 @@ TEST_F(Commands, CompilesAreStoredAsSentAndListedNewestFirst) {
   EXPECT_EQ(ok("get_compile", {{"id", "none"}}), nullptr);
   EXPECT_EQ(ok("list_compiles", {{"promptId", "none"}}), json::array());
   // The compile text travels as a JSON string, never as a nested object.
-  EXPECT_NE(call("get_compile", {{"id", first["id"]}}).text.find(R"("compiled_json":"{\"domain\":\"x\")"),
+  EXPECT_NE(text_of(call("get_compile", {{"id", first["id"]}})).find(R"("compiled_json":"{\"domain\":\"x\")"),
             std::string::npos);
   EXPECT_EQ(value("SELECT updated_at FROM prompts"), stamp(0));  // saving leaves the prompt alone
 }
@@ -183,7 +183,7 @@ TEST_F(Commands, CompilesNeedAStoredPromptDeletedOrNot) {
   EXPECT_EQ(value("SELECT count(*) FROM compiles"), "0");
   const std::string id = new_prompt();
   ok("delete_prompt", {{"id", id}});
-  EXPECT_TRUE(call("save_compile", {{"promptId", id}, {"mode", "quick"}, {"compiledJson", "{}"}}).ok);
+  EXPECT_TRUE(call("save_compile", {{"promptId", id}, {"mode", "quick"}, {"compiledJson", "{}"}}).ok());
 }
 
 TEST_F(Commands, SettingsAreExactTextsPerExactKey) {
@@ -279,7 +279,7 @@ TEST_F(Commands, StorageInfoCountsLiveRowsAndEveryCompile) {
   ok("delete_project", {{"id", new_project()}});
   new_project();
   new_template();
-  EXPECT_EQ(call("get_storage_info").text,
+  EXPECT_EQ(text_of(call("get_storage_info")),
             "{\"db_size_bytes\":" + std::to_string(std::filesystem::file_size(path_.path)) +
                 ",\"prompt_count\":2,\"compile_count\":3,\"project_count\":1,\"template_count\":1}");
 }
@@ -288,8 +288,8 @@ TEST_F(Commands, StorageInfoOfAnUnreadableFileIsZeroBytes) {
   const DbPath elsewhere{dir_.path() / "missing.sqlite3"};
   Answer answer = dispatch_command("get_storage_info", Payload{std::in_place_index<0>, json::object()},
                                    StoreStates{db_.get(), &elsewhere});
-  ASSERT_TRUE(answer.ok) << answer.text;
-  EXPECT_EQ(json::parse(answer.text)["db_size_bytes"], 0);
+  ASSERT_TRUE(answer.ok()) << text_of(answer);
+  EXPECT_EQ(json::parse(text_of(answer))["db_size_bytes"], 0);
 }
 
 TEST_F(Commands, ClearLocalDataRemovesEveryRowOfEveryTable) {
@@ -335,8 +335,8 @@ TEST_P(Rollbacks, FailingStepLeavesTheStoreAsItWas) {
   const std::string id = std::string(GetParam().command) == "delete_project" ? project : prompt;
   EXPECT_EQ(err(GetParam().command, {{"id", id}}), "refused by test");
   EXPECT_EQ(snapshot(), before);
-  EXPECT_TRUE(call("list_prompts").ok);  // the lock is free and the connection out of the transaction
-  EXPECT_TRUE(call("set_setting", {{"key", "after"}, {"value", "ok"}}).ok);
+  EXPECT_TRUE(call("list_prompts").ok());  // the lock is free and the connection out of the transaction
+  EXPECT_TRUE(call("set_setting", {{"key", "after"}, {"value", "ok"}}).ok());
 }
 
 INSTANTIATE_TEST_SUITE_P(

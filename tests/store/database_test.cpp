@@ -198,8 +198,8 @@ TEST(OpenDatabase, ForeignKeysAreEnforced) {
   auto payload = Payload{std::in_place_index<0>,
                          nlohmann::json{{"promptId", "nobody"}, {"mode", "quick"}, {"compiledJson", "{}"}}};
   Answer answer = dispatch_command("save_compile", payload, states);
-  EXPECT_FALSE(answer.ok);
-  EXPECT_EQ(answer.text, "FOREIGN KEY constraint failed");
+  EXPECT_FALSE(answer.ok());
+  EXPECT_EQ(text_of(answer), "FOREIGN KEY constraint failed");
   // Nor can a prompt row go while a compile names it.
   {
     SideConnection side(file);

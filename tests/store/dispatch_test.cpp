@@ -51,8 +51,8 @@ TEST(CommandNames, UnknownNameIsNotFoundWithTheNameAsSent) {
   const StoreStates none;
   for (std::string_view name : {"list_prompts ", "LIST_PROMPTS", "seventeen_bytes__"}) {
     Answer answer = dispatch_command(name, Payload{std::in_place_index<0>, json::object()}, none);
-    EXPECT_FALSE(answer.ok);
-    EXPECT_EQ(answer.text, "Command " + std::string(name) + " not found");
+    EXPECT_FALSE(answer.ok());
+    EXPECT_EQ(text_of(answer), "Command " + std::string(name) + " not found");
   }
 }
 
@@ -60,9 +60,9 @@ TEST(CommandFrame, MissingStatesAreNamedByKeyAndCommand) {
   const Payload payload{std::in_place_index<0>, json::object()};
   for (const char* name : kCommands) {
     Answer answer = dispatch_command(name, payload, StoreStates{});
-    EXPECT_FALSE(answer.ok);
-    EXPECT_EQ(answer.text, "state not managed for field `state` on command `" + std::string(name) +
-                               "`. You must call `.manage()` before using this command");
+    EXPECT_FALSE(answer.ok());
+    EXPECT_EQ(text_of(answer), "state not managed for field `state` on command `" + std::string(name) +
+                                   "`. You must call `.manage()` before using this command");
   }
 }
 
@@ -71,7 +71,7 @@ class FrameTest : public StoreTest {};
 TEST_F(FrameTest, StorageInfoNeedsTheDbPathState) {
   Answer answer = dispatch_command("get_storage_info", Payload{std::in_place_index<0>, json::object()},
                                    StoreStates{db_.get(), nullptr});
-  EXPECT_EQ(answer.text,
+  EXPECT_EQ(text_of(answer),
             "state not managed for field `dbPath` on command `get_storage_info`. You must call `.manage()` before "
             "using this command");
 }
@@ -132,12 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FrameTest, BytesPayloadIsRefusedAtTheFirstKeyAndIgnoredWithoutKeys) {
   const Payload bytes{std::in_place_index<1>, std::vector<std::uint8_t>{1, 2, 3}};
   Answer refused = dispatch_command("rename_prompt", bytes, states_);
-  EXPECT_EQ(refused.text,
+  EXPECT_EQ(text_of(refused),
             "invalid args `id` for command `rename_prompt`: command rename_prompt expected a value for key id but "
             "the IPC call used a bytes payload");
   Answer listed = dispatch_command("list_prompts", bytes, states_);
-  EXPECT_TRUE(listed.ok);
-  EXPECT_EQ(listed.text, "[]");
+  EXPECT_TRUE(listed.ok());
+  EXPECT_EQ(text_of(listed), "[]");
 }
 
 TEST_F(FrameTest, ExtraKeysStateIncludedAreIgnored) {

@@ -50,15 +50,15 @@ TEST_P(Statements, RunInOrderWithTheirExactTexts) {
   if (*c.setup) exec(c.setup);
   Answer answer = call(c.command, c.args);
   if (c.error) {
-    EXPECT_FALSE(answer.ok);
-    EXPECT_EQ(answer.text, c.error);
+    EXPECT_FALSE(answer.ok());
+    EXPECT_EQ(text_of(answer), c.error);
   } else {
-    EXPECT_TRUE(answer.ok) << answer.text;
+    EXPECT_TRUE(answer.ok()) << text_of(answer);
   }
   EXPECT_EQ(seen_, c.statements);
   // Whatever happened, the connection is out of any transaction and the next command runs.
   seen_.clear();
-  EXPECT_TRUE(call("get_setting", {{"key", "k"}}).ok);
+  EXPECT_TRUE(call("get_setting", {{"key", "k"}}).ok());
   EXPECT_EQ(seen_, std::vector<std::string>{"SELECT value FROM settings WHERE key = ?1"});
 }
 

@@ -78,15 +78,15 @@ Answer StoreTest::call(std::string_view name, const nlohmann::json& args) {
 
 nlohmann::json StoreTest::ok(std::string_view name, const nlohmann::json& args) {
   Answer answer = call(name, args);
-  EXPECT_TRUE(answer.ok) << name << " failed: " << answer.text;
-  if (!answer.ok) return nullptr;
-  return nlohmann::json::parse(answer.text);
+  EXPECT_TRUE(answer.ok()) << name << " failed: " << text_of(answer);
+  if (!answer.ok()) return nullptr;
+  return nlohmann::json::parse(text_of(answer));
 }
 
 std::string StoreTest::err(std::string_view name, const nlohmann::json& args) {
   Answer answer = call(name, args);
-  EXPECT_FALSE(answer.ok) << name << " succeeded: " << answer.text;
-  return answer.text;
+  EXPECT_FALSE(answer.ok()) << name << " succeeded: " << text_of(answer);
+  return text_of(answer);
 }
 
 std::string StoreTest::stamp(int tick) const {

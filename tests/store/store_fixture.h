@@ -55,6 +55,11 @@ class SideConnection {
   sqlite3* connection_ = nullptr;
 };
 
+// The answer's text: its JSON when the call succeeded, else its error text.
+inline std::string text_of(const Answer& answer) {
+  return answer.ok() ? answer.value() : answer.status().message();
+}
+
 class StoreTest : public ::testing::Test {
  protected:
   StoreTest();

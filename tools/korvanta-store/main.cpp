@@ -54,10 +54,10 @@ int main(int argc, char** argv) {
     korvanta::store::Payload payload =
         args == request.end() ? nlohmann::json::object() : nlohmann::json(std::move(*args));
     const Answer answer = korvanta::store::dispatch_command(cmd->get_ref<const std::string&>(), payload, states);
-    if (answer.ok) {
-      std::cout << "{\"ok\":" << answer.text << "}\n" << std::flush;
+    if (answer.ok()) {
+      std::cout << "{\"ok\":" << answer.value() << "}\n" << std::flush;
     } else {
-      print_error(answer.text);
+      print_error(answer.status().message());
     }
   }
   return 0;

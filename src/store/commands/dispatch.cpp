@@ -67,7 +67,7 @@ Answer dispatch_command(std::string_view name, const Payload& payload, const Sto
   if (command == nullptr) {
     std::string text = "Command ";
     text.append(name).append(" not found");
-    return {false, std::move(text)};
+    return Status::not_found(std::move(text));
   }
   // A fault inside a command (no ordinary input leads there) must not cross the bridge. If it struck while
   // the connection lock was held, the lock is poisoned by now.
@@ -76,11 +76,11 @@ Answer dispatch_command(std::string_view name, const Payload& payload, const Sto
   } catch (const std::exception& fault) {
     std::string text = "command ";
     text.append(name).append(" failed: ").append(fault.what());
-    return {false, std::move(text)};
+    return Status::internal(std::move(text));
   } catch (...) {
     std::string text = "command ";
     text.append(name).append(" failed");
-    return {false, std::move(text)};
+    return Status::internal(std::move(text));
   }
 }
 

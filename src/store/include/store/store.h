@@ -74,11 +74,8 @@ struct StoreStates {
   const DbPath* path = nullptr;
 };
 
-// ok: `text` is the exact JSON text of the answer. Not ok: `text` is the error text.
-struct Answer {
-  bool ok;
-  std::string text;
-};
+// A call's answer: the exact JSON text, or the failure whose text is the error the caller receives.
+using Answer = Result<std::string>;
 
 // Runs one call to completion on the calling thread and answers it. A name that is no store command is
 // answered "Command <name> not found". Never throws.
