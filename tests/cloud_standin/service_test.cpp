@@ -7,6 +7,7 @@
 #include <future>
 #include <thread>
 
+#include "scratch.h"
 #include "service.h"
 #include "token.h"
 
@@ -18,11 +19,7 @@ using ojson = nlohmann::ordered_json;
 
 class ServiceTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("standin-" + std::to_string(::getpid()) + "-" +
-                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-  }
+  void SetUp() override { dir_ = scratch_folder("standin"); }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
   Options options_for(bool confirm) {

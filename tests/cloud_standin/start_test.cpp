@@ -1,5 +1,6 @@
 // The service as a program: what a second start beside a running one does.
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
@@ -9,8 +10,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "scratch.h"
 
 extern char** environ;
 
@@ -37,9 +41,11 @@ struct Started {
 };
 
 // Starts the service and follows its output until it listens or ends.
-Started start(const std::filesystem::path& data, int port, const std::filesystem::path& services) {
-  const std::vector<std::string> args = {KORVANTA_STANDIN_BINARY, "--data",     data.string(),    "--port",
-                                         std::to_string(port),    "--services", services.string()};
+Started start(const std::filesystem::path& data, int port, const std::filesystem::path& services,
+              const std::vector<std::string>& more = {}) {
+  std::vector<std::string> args = {KORVANTA_STANDIN_BINARY, "--data",     data.string(),    "--port",
+                                   std::to_string(port),    "--services", services.string()};
+  args.insert(args.end(), more.begin(), more.end());
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -75,33 +81,64 @@ void stop(const Started& started) {
   ::waitpid(started.pid, nullptr, 0);
 }
 
-TEST(StartTest, ASecondStartOnAHeldPortOrDataFolderFailsWithTheReason) {
-  const auto base = std::filesystem::temp_directory_path() / ("standin-start-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(base);
-  std::filesystem::create_directories(base);
-  std::ofstream(base / "services.json") << R"({"authAnonKey":"anon"})";
+// Each test's own folder with a services file; whatever it started is stopped at its end.
+class StartTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base_ = korvanta::standin::scratch_folder("standin-start");
+    std::filesystem::create_directories(base_);
+    std::ofstream(base_ / "services.json") << R"({"authAnonKey":"anon"})";
+  }
+  void TearDown() override {
+    for (const Started& s : started_) stop(s);
+    std::filesystem::remove_all(base_);
+  }
+  Started start_in(const char* folder, int port, const std::vector<std::string>& more = {}) {
+    started_.push_back(start(base_ / folder, port, base_ / "services.json", more));
+    return started_.back();
+  }
+
+  std::filesystem::path base_;
+  std::vector<Started> started_;
+};
+
+TEST_F(StartTest, ASecondStartOnAHeldPortOrDataFolderFailsWithTheReason) {
   const int held_port = free_port();
-  const Started first = start(base / "held", held_port, base / "services.json");
+  const Started first = start_in("held", held_port);
   ASSERT_TRUE(first.listening) << first.output;
 
   struct Case {
     const char* name;
-    std::filesystem::path data;
+    const char* folder;
     int port;
     const char* reason;
   } cases[] = {
-      {"the held port", base / "other", held_port, "the port is in use"},
-      {"the held data folder", base / "held", free_port(), "is in use by another running service"},
+      {"the held port", "other", held_port, "the port is in use"},
+      {"the held data folder", "held", free_port(), "is in use by another running service"},
   };
   for (const auto& c : cases) {
-    const Started second = start(c.data, c.port, base / "services.json");
-    stop(second);
+    const Started second = start_in(c.folder, c.port);
     EXPECT_FALSE(second.listening) << c.name;
     EXPECT_NE(second.exit_status, 0) << c.name;
     EXPECT_NE(second.output.find(c.reason), std::string::npos) << c.name << ": " << second.output;
   }
-  stop(first);
-  std::filesystem::remove_all(base);
+}
+
+TEST_F(StartTest, TheSyncBodyLimitCanBeLowered) {
+  const int port = free_port();
+  const Started service = start_in("data", port, {"--confirm", "off", "--max-sync-body", "60"});
+  ASSERT_TRUE(service.listening) << service.output;
+  httplib::Client client("127.0.0.1", port);
+  auto up = client.Post("/auth/v1/signup", {{"apikey", "anon"}}, R"({"email":"a@example.com","password":"secret1"})",
+                        "application/json");
+  ASSERT_EQ(up->status, 200);
+  const httplib::Headers auth = {
+      {"Authorization", "Bearer " + nlohmann::json::parse(up->body)["access_token"].get<std::string>()}};
+  const std::string empty = R"({"projects":[],"templates":[],"prompts":[],"compiles":[]})";  // 57 bytes
+  EXPECT_EQ(client.Post("/api/korvanta/sync", auth, empty, "application/json")->status, 200);
+  auto over = client.Post("/api/korvanta/sync", auth, empty + "    ", "application/json");
+  EXPECT_EQ(over->status, 413);
+  EXPECT_EQ(over->body, R"({"error":"Request body too large"})");
 }
 
 }  // namespace
