@@ -17,6 +17,7 @@ export {
   findDomainRecord,
 } from "./domains/index";
 export * from "./pipeline/index";
+export { prepareTagger } from "./tagger/index";
 export * from "./output/index";
 export {
   intentAnalysis,

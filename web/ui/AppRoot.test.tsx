@@ -118,6 +118,25 @@ describe("start-up reads", () => {
     expect(settingWrites()).toEqual([]);
     expect(store.settings.get("draft_new_prompt")).toBe("kept");
   });
+
+  it("prepares the engine once, after the prompt and template lists are read, and never after unmounting", async () => {
+    const releaseList = store.hold("list_prompts");
+    const view = await mount();
+    await advance(1000);
+    expect(engine.preparations).toBe(0);
+    releaseList();
+    await advance(100);
+    expect(engine.preparations).toBe(1);
+    view.unmount();
+
+    store.fail("list_templates", "database is locked");
+    const releaseAgain = store.hold("list_prompts");
+    const second = await mount();
+    releaseAgain();
+    second.unmount();
+    await advance(1000);
+    expect(engine.preparations).toBe(1);
+  });
 });
 
 describe("compilePrompt", () => {

@@ -10,6 +10,7 @@ import type { CompileMode, Prompt, Template } from "../bridge/records";
 import type { PaletteActions } from "./CommandPalette";
 import { createCompileFlow, readStoredCompiled, shownStageNames, type CompileHost } from "./compileFlow";
 import type { CompiledRecord, CompileEngine, RunState } from "./compileEngine";
+import { afterSettledAndDrawn } from "./afterFrame";
 import { DialogLayer } from "./DialogLayer";
 import { classifyError, type ClassifiedError } from "./errors";
 import { importedTitle } from "./export/importedFile";
@@ -108,9 +109,11 @@ export function AppRoot({ client, engine, platform, confirm, account, sourceUrl 
   }, [client]);
 
   useEffect(() => {
-    void refreshPrompts();
-    void refreshTemplates();
-  }, [refreshPrompts, refreshTemplates]);
+    const listed = Promise.allSettled([refreshPrompts(), refreshTemplates()]);
+    // The engine's first-use set-up holds the page for about half a second: it waits until the start's
+    // lists are drawn, and is done before the user's first compile would have to do it.
+    return afterSettledAndDrawn(listed, () => engine.prepare());
+  }, [refreshPrompts, refreshTemplates, engine]);
 
   const drafts = useDraftSaver(client, rawInput, activePrompt, activeRef, loadingDraftRef);
   const editRawInput = useCallback(

@@ -46,6 +46,11 @@ export interface CompileEngine {
   readonly defaultSectionOrder: readonly string[];
   /** A stored section order made whole and valid; throws or gives undefined for something unusable. */
   normalizeSectionOrder(value: unknown): readonly string[] | undefined;
+  /**
+   * Does the set-up a first compile would otherwise pay for (the tagger library unpacks its word lists, about
+   * half a second). Runs on the page's thread; a no-op once done; a compile before it does its own set-up.
+   */
+  prepare(): void;
 }
 
 /**

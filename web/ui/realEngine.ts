@@ -16,4 +16,12 @@ export const realEngine: CompileEngine = {
   domainRegistry: engine.domainRegistry,
   defaultSectionOrder: engine.defaultSectionOrder,
   normalizeSectionOrder: (value) => engine.normalizeSectionOrder(Array.isArray(value) ? value : null),
+  prepare: () => {
+    const start = performance.now();
+    engine.prepareTagger();
+    // Profilers and the first-compile benchmark see when the set-up ran and how long it held the page.
+    if (typeof performance.measure === "function") {
+      performance.measure("korvanta-engine-prepare", { start, end: performance.now() });
+    }
+  },
 };

@@ -1,2 +1,2 @@
 export { compromiseTagger, SENTENCE_CAP, VERB_PHRASE_CAP, type Tagger, type VerbPhrase } from "./tagger";
-export { nlpSentences, nlpFirstVerb, nlpFirstPhraseNegated } from "./nlp";
+export { nlpSentences, nlpFirstVerb, nlpFirstPhraseNegated, prepareTagger } from "./nlp";

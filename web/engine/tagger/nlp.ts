@@ -1,7 +1,7 @@
 // The two tagger operations the stages use. Both absorb every failure of the tagger: a text the tagger
 // cannot handle simply has no sentences or no verb.
 
-import { compromiseTagger, SENTENCE_CAP, VERB_PHRASE_CAP, type Tagger } from "./tagger";
+import { compromiseTagger, SENTENCE_CAP, taggerLibraryUnpacked, VERB_PHRASE_CAP, type Tagger } from "./tagger";
 
 /** The sentences of a text (its first 5,000 code units), blank ones left out; empty when the tagger fails. */
 export function nlpSentences(text: string, tagger: Tagger = compromiseTagger): string[] {
@@ -54,4 +54,20 @@ function mayNegate(text: string, tagger: Tagger): boolean {
   } catch {
     return true;
   }
+}
+
+// A short text that takes the library through all a compile asks of it: sentences, a verb's parse and a
+// negation.
+const PREPARATION_TEXT = "Build a small shop. It must not stop working when the network drops.";
+
+/**
+ * Unpacks the tagger library and runs the three operations above once over a short text, so the first
+ * compile pays for neither. Does nothing once the library is in use; a compile that comes first unpacks the
+ * library itself.
+ */
+export function prepareTagger(): void {
+  if (taggerLibraryUnpacked()) return;
+  nlpSentences(PREPARATION_TEXT);
+  nlpFirstVerb(PREPARATION_TEXT);
+  nlpFirstPhraseNegated(PREPARATION_TEXT);
 }

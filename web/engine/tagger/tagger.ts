@@ -69,6 +69,11 @@ function libraryTables(): Library {
   return (library ??= readLibrary());
 }
 
+/** Whether the library has been unpacked in this page (or process). */
+export function taggerLibraryUnpacked(): boolean {
+  return library !== undefined;
+}
+
 function readLibrary(): Library {
   const nlp = loadTaggerLibrary();
   keepPatternParses(nlp);

@@ -8,6 +8,8 @@ import type { CompiledRecord, CompileEngine, RunOptions, RunState } from "../com
 export interface FakeEngine extends CompileEngine {
   runs: { kind: string; rawInput: string; options?: RunOptions; mode?: string }[];
   failWith: Error | null;
+  /** How often `prepare` was called. */
+  preparations: number;
 }
 
 const quick = ["intentAnalysis", "domainDetection", "requirementExtraction", "synthesis", "outputValidation"];
@@ -83,6 +85,10 @@ export function createFakeEngine(): FakeEngine {
   const engine: FakeEngine = {
     runs: [],
     failWith: null,
+    preparations: 0,
+    prepare() {
+      engine.preparations += 1;
+    },
     runQuickPipeline(rawInput, options) {
       engine.runs.push({ kind: "quick", rawInput, options });
       if (engine.failWith) throw engine.failWith;
