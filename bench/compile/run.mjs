@@ -8,9 +8,8 @@
 import { copyFileSync, mkdirSync, rmSync } from "node:fs";
 import path from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
-import { signInOnce } from "../../tests/e2e/lib/account.mjs";
 import { ctrl, keys, shift } from "../../tests/e2e/lib/page.mjs";
-import { App, freshHome, xdgEnv } from "../../tests/e2e/lib/webdriver.mjs";
+import { App, freshHome, signInOnce, xdgEnv } from "../../tests/e2e/lib/webdriver.mjs";
 import { openHarness } from "../lib/harness.mjs";
 import { buildDir, option } from "../lib/options.mjs";
 import { median } from "../lib/stats.mjs";
