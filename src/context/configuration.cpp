@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "application_context.h"
+#include "common/version.h"
 
 namespace korvanta::context {
 namespace {
@@ -51,24 +52,6 @@ std::vector<std::string> texts(const json& object, const std::string& key, const
     out.push_back(item.get<std::string>());
   }
   return out;
-}
-
-bool is_semver_core(const std::string& v) {
-  int parts = 0;
-  std::size_t i = 0;
-  while (i < v.size()) {
-    std::size_t start = i;
-    while (i < v.size() && std::isdigit(static_cast<unsigned char>(v[i]))) ++i;
-    if (i == start) return false;
-    if (i - start > 1 && v[start] == '0') return false;
-    ++parts;
-    if (i == v.size()) break;
-    if (v[i] == '-' || v[i] == '+') return parts == 3;
-    if (v[i] != '.') return false;
-    ++i;
-    if (i == v.size()) return false;
-  }
-  return parts == 3;
 }
 
 std::optional<std::string> base64_decode(std::string_view in) {
@@ -216,7 +199,7 @@ Configuration parse_configuration(std::string_view app_json, std::string_view ca
   c.name = text(product, "name", "product");
   c.version = text(product, "version", "product");
   c.identifier = text(product, "identifier", "product");
-  if (!is_semver_core(c.version)) fail("product.version", "not a semantic version");
+  if (!parse_version(c.version)) fail("product.version", "not a semantic version");
   if (c.identifier.find('/') != std::string::npos || c.identifier.find("..") != std::string::npos)
     fail("product.identifier", "must be a single path component");
 

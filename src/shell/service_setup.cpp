@@ -1,6 +1,6 @@
 #include "service_setup.h"
 
-#include "updater.h"
+#include "common/version.h"
 
 namespace korvanta::shell {
 
@@ -17,7 +17,7 @@ Status start_services(std::vector<std::unique_ptr<Service>>& services, ServiceHo
 }
 
 ProgramVersion program_version(std::string_view version) {
-  auto parsed = updater::parse_version(version);
+  auto parsed = parse_version(version);
   if (!parsed) return {};
   return {parsed->major, parsed->minor, parsed->patch};
 }

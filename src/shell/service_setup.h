@@ -16,7 +16,7 @@ namespace korvanta::shell {
 // naming the service ("<id>: <why>").
 Status start_services(std::vector<std::unique_ptr<Service>>& services, ServiceHost& host, Bridge& bridge);
 
-// The version of the configuration ("0.2.0", a semantic version, read as the updater reads versions) as
+// The version of the configuration ("0.2.0", a semantic version, read by common/version.h) as
 // three numbers; all 0 when it does not read (start-up refuses such a configuration before this is asked).
 struct ProgramVersion {
   std::uint64_t major = 0, minor = 0, micro = 0;

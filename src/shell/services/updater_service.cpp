@@ -104,7 +104,7 @@ class UpdaterService final : public Service {
       if (!context::is_acceptable_endpoint(e))
         return Status::invalid_argument("updater: the endpoint " + e + " is not https");
     if (config.updater.pubkey.empty()) return Status::invalid_argument("updater: no public key is configured");
-    auto current = updater::parse_version(config.version);
+    auto current = parse_version(config.version);
     if (!current)
       return Status::invalid_argument("updater: the program's version " + config.version + " is no semantic version");
 

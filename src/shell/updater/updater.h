@@ -1,5 +1,6 @@
-// The updater's core: the update feed's manifest, the order of versions, the choice of this platform's
-// installer, minisign signatures, and what a verified download is and how it replaces the program.
+// The updater's core: the update feed's manifest, the choice of this platform's installer, minisign
+// signatures, and what a verified download is and how it replaces the program. Versions are read and
+// ordered by common/version.h, the reader the configuration uses too.
 //
 // Nothing here opens a window or a connection: the requests go through a Fetch the caller hands in
 // (http.h has the real one), so every rule of the check and the install tests without a server. All of it
@@ -21,26 +22,9 @@
 
 #include "common/result.h"
 #include "common/status.h"
+#include "common/version.h"
 
 namespace korvanta::updater {
-
-// Semantic Versioning 2.0.0.
-struct Version {
-  std::uint64_t major = 0;
-  std::uint64_t minor = 0;
-  std::uint64_t patch = 0;
-  std::vector<std::string> pre;    // pre-release identifiers; empty for a release
-  std::vector<std::string> build;  // build metadata identifiers
-  std::string text() const;        // "1.2.3-rc.1+b5"
-};
-
-// Reads "major.minor.patch[-pre][+build]" strictly (no leading zeros in numbers or numeric pre-release
-// identifiers, no empty identifier). Leading "v"s are not dropped here: that is the manifest's rule.
-std::optional<Version> parse_version(std::string_view text);
-
-// Major, minor, patch; then the pre-release part (a version with one is lower than the same version
-// without); then the build metadata, identifier by identifier like the pre-release part.
-std::strong_ordering compare(const Version& a, const Version& b);
 
 // Where and how the installer of one platform is fetched and checked.
 struct InstallerSource {

@@ -1,11 +1,10 @@
-// Semantic Versioning 2.0.0: reading and precedence.
+#include "common/version.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 
-#include "updater.h"
-
-namespace korvanta::updater {
+namespace korvanta {
 namespace {
 
 bool all_digits(std::string_view s) {
@@ -108,4 +107,4 @@ std::strong_ordering compare(const Version& a, const Version& b) {
   return compare_identifiers(a.build, b.build);
 }
 
-}  // namespace korvanta::updater
+}  // namespace korvanta

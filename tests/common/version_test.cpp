@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "updater.h"
+#include "common/version.h"
 
-namespace korvanta::updater {
+namespace korvanta {
 namespace {
 
 TEST(Version, ReadsSemanticVersionsStrictly) {
@@ -54,4 +54,4 @@ TEST(Version, OrdersByNumbersThenPreReleaseThenBuild) {
 }
 
 }  // namespace
-}  // namespace korvanta::updater
+}  // namespace korvanta
