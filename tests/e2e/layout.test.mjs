@@ -1,10 +1,12 @@
 // The window's layout in the real binary: Diroda Duzaru holds in a 1024×640 window (no two boxes overlap,
 // nothing scrolls sideways), keeps its column widths at the default size, and the command palette opens
-// above the welcome overlay.
+// above the welcome overlay; scroll panes draw their bar beside the content, a sidebar row keeps its buttons
+// whole, and Version History shows its entries whole, at the default size and down to 1024×640.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { clickButton, clickTab, ctrl, frames, keys, selectedTab, typeInto } from "./lib/page.mjs";
+import { byXPath, clickButton, clickTab, ctrl, frames, keys, lit, selectedTab, typeInto } from "./lib/page.mjs";
+import { sql, sqlText } from "./lib/store.mjs";
 import { startInStudio } from "./lib/studio.mjs";
 import { withApp } from "./lib/webdriver.mjs";
 
@@ -114,3 +116,166 @@ test("Ctrl+K over the welcome overlay shows the palette on top", { timeout: 6000
     assert.equal(await app.execute("return !!document.querySelector('.qx-welcome')"), true);
   });
 });
+
+const sizes = [
+  [1400, 900],
+  [1200, 760],
+  [1024, 640],
+];
+
+// A library that fills every list: prompts with long titles, templates, and one prompt ("Plan") whose two
+// compiles differ by a long list and carry the widest en-US times.
+async function seedLibrary(app, home) {
+  for (let i = 0; i < 30; i++)
+    await app.invoke("create_prompt", { title: `A long prompt title, number ${i}, for the sidebar`, rawInput: "x" });
+  for (let i = 0; i < 24; i++)
+    await app.invoke("create_template", { title: `Template ${i}`, category: "general", body: "a body" });
+  const plan = (await app.invoke("create_prompt", { title: "Plan", rawInput: "a plan" })).value;
+  const item = (i) => ({ text: `requirement ${i}`, kind: "user", source: "user-input", confidence: 1, evidence: [] });
+  for (const count of [0, 40])
+    await app.invoke("save_compile", {
+      promptId: plan.id,
+      mode: "architect",
+      compiledJson: JSON.stringify({ userRequirements: Array.from({ length: count }, (_, i) => item(i)) }),
+    });
+  const stamps = await app.execute("return [10, 12].map((hour) => new Date(2026, 11, 17, hour, 13, 41).toISOString())");
+  const ids = sql(home, "SELECT id FROM compiles ORDER BY created_at, rowid").split("\n");
+  ids.forEach((id, i) => sql(home, `UPDATE compiles SET created_at = ${sqlText(stamps[i])} WHERE id = ${sqlText(id)}`));
+}
+
+// Each pane's scroll bar: whether the pane scrolls, and the width its bar takes beside the content (an
+// overlay bar takes none).
+const scrollBars = (app, css) =>
+  app.execute(`
+    return [...document.querySelectorAll(${lit(css)})].map((e) => {
+      const s = getComputedStyle(e);
+      const borders = parseFloat(s.borderLeftWidth) + parseFloat(s.borderRightWidth);
+      return { scrolls: e.scrollHeight > e.clientHeight, bar: e.offsetWidth - e.clientWidth - borders };
+    });`);
+
+// Runs `check` at each size, in Diroda Duzaru over the seeded library once its prompts are listed; keeps a
+// screenshot of each size.
+async function atEachSize(name, check) {
+  await withApp(name, async (app, home) => {
+    await seedLibrary(app, home);
+    await startInStudio(app);
+    await app.waitFor(
+      async () => (await scrollBars(app, ".qx-sidebar-list")).some((pane) => pane.scrolls),
+      "the prompts",
+    );
+    for (const [width, height] of sizes) {
+      await resize(app, width, height);
+      await check(app, `${width}×${height}`);
+      await app.screenshot(`${name}-${width}x${height}`);
+    }
+  });
+}
+
+test("scroll panes draw a 10 px bar beside their content", { timeout: 150000 }, () =>
+  atEachSize("layout-scroll-bars", async (app, size) => {
+    const panes = [
+      ["Diroda Duzaru", ".qx-sidebar-list"],
+      ["Templates", ".qx-scrollpane[aria-label='Templates']"],
+      ["History", ".qx-scrollpane[aria-label='History']"],
+    ];
+    for (const [workspace, css] of panes) {
+      await app.click(await byXPath(app, `//nav//button[normalize-space(.)=${lit(workspace)}]`));
+      // The view reads its list itself: measured once the list fills the pane.
+      await app.waitFor(async () => (await scrollBars(app, css)).some((pane) => pane.scrolls), `the ${workspace} list`);
+      await frames(app);
+      assert.deepEqual(await scrollBars(app, css), [{ scrolls: true, bar: 10 }], `${workspace} at ${size}`);
+    }
+    await openHistory(app);
+    assert.deepEqual(await scrollBars(app, "[role=dialog]"), [{ scrolls: true, bar: 10 }], `the dialog at ${size}`);
+    await clickButton(app, "Close");
+  }),
+);
+
+// Opens the Version History of "Plan" from Diroda Duzaru, once both entries are listed.
+async function openHistory(app) {
+  await app.click(await byXPath(app, "//nav//button[normalize-space(.)='Diroda Duzaru']"));
+  await app.click(await byXPath(app, "//button[contains(@class,'qx-prompt-main')][.//*[normalize-space(.)='Plan']]"));
+  // Plan has opened once its text is in the editor (the example buttons above "History" are then gone, so
+  // the button stays where the click goes) and the Compose tab's "History" is enabled.
+  const history =
+    "//button[normalize-space(.)='Save as Template']/preceding-sibling::button[normalize-space(.)='History']";
+  await app.waitFor(
+    () =>
+      app.execute(
+        `const b = document.evaluate(${lit(history)}, document, null, XPathResult.FIRST_ORDERED_NODE_TYPE, null).singleNodeValue;
+         return document.querySelector("textarea").value === "a plan" && b !== null && !b.disabled`,
+      ),
+    "Plan to open",
+  );
+  await frames(app);
+  await app.click(await byXPath(app, history));
+  await app.waitFor(
+    () => app.execute("return [...document.querySelectorAll('[role=dialog] select option')].length === 4"),
+    "the two versions",
+  );
+  await frames(app);
+}
+
+// Everything wrong with the sidebar's rows on screen: a button cut, past the pane's content edge (the bar
+// included) or off the title's line; a title or time under a button or not ending in an ellipsis.
+const rowFaults = (app) =>
+  app.execute(`
+    const faults = [];
+    const list = document.querySelector(".qx-sidebar-list");
+    const pane = list.getBoundingClientRect();
+    const edge = pane.left + list.clientLeft + list.clientWidth;
+    const rows = [...list.querySelectorAll(".qx-prompt-row")].filter((r) => {
+      const b = r.getBoundingClientRect();
+      return b.top >= pane.top && b.bottom <= pane.bottom;
+    });
+    if (rows.length < 5) faults.push("only " + rows.length + " whole rows on screen");
+    for (const row of rows) {
+      const title = row.querySelector(".qx-prompt-title");
+      const time = row.querySelector(".qx-prompt-time");
+      const line = title.getBoundingClientRect();
+      const buttons = [...row.querySelectorAll(".qx-prompt-actions button")];
+      if (buttons.length !== 4) faults.push(buttons.length + " buttons");
+      const start = Math.min(...buttons.map((b) => b.getBoundingClientRect().left));
+      for (const b of buttons) {
+        const r = b.getBoundingClientRect();
+        const name = JSON.stringify(b.textContent);
+        if (b.scrollWidth > b.clientWidth) faults.push(name + " is cut");
+        if (r.right > edge + 0.5) faults.push(name + " passes the pane's edge (" + r.right + " > " + edge + ")");
+        if (r.top >= line.bottom || r.bottom <= line.top) faults.push(name + " is off the title's line");
+      }
+      for (const e of [title, time]) {
+        if (e.getBoundingClientRect().right > start + 0.5) faults.push(JSON.stringify(e.textContent) + " runs under a button");
+        if (getComputedStyle(e).textOverflow !== "ellipsis") faults.push(JSON.stringify(e.textContent) + " ends in no ellipsis");
+      }
+      // The seeded long titles need more room than any sidebar gives them.
+      if (title.textContent.startsWith("A long") && title.scrollWidth <= title.clientWidth)
+        faults.push(JSON.stringify(title.textContent) + " is not cut");
+    }
+    return faults;`);
+
+test("a sidebar row keeps its four buttons whole on the title's line down to 1024×640", { timeout: 150000 }, () =>
+  atEachSize("layout-sidebar-rows", async (app, size) => assert.deepEqual(await rowFaults(app), [], `at ${size}`)),
+);
+
+test("Version History shows its widest entries whole in both boxes", { timeout: 150000 }, () =>
+  atEachSize("layout-history-entries", async (app, size) => {
+    await openHistory(app);
+    const boxes = await app.execute(`
+      return [...document.querySelectorAll("[role=dialog] select")].map((s) => ({
+        entry: s.selectedOptions[0].textContent,
+        whole: s.scrollWidth <= s.clientWidth,
+        top: s.getBoundingClientRect().top,
+      }));`);
+    assert.deepEqual(
+      boxes.map(({ entry, whole }) => [entry, whole]),
+      [
+        ["ARCHITECT — 12/17/2026, 10:13:41 AM", true],
+        ["ARCHITECT — 12/17/2026, 12:13:41 PM", true],
+      ],
+      `at ${size}`,
+    );
+    assert.equal(boxes[0].top, boxes[1].top, "the boxes side by side");
+    assert.equal(await app.execute("return document.querySelector('[role=dialog]').offsetWidth"), 560);
+    await clickButton(app, "Close");
+  }),
+);
