@@ -4,10 +4,11 @@
 // (tools/korvanta-store) on a copy of the same library, plus JSON.parse of the harness's answer text in the
 // same page.
 // usage:  xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" node bench/bridge/run.mjs [--build DIR] [--runs N] [--sizes 1000,10000]
-import { copyFileSync, existsSync, mkdirSync } from "node:fs";
+import { existsSync } from "node:fs";
 import path from "node:path";
 import { parseArgs } from "node:util";
-import { App, freshHome, root } from "../../tests/e2e/lib/webdriver.mjs";
+import { root } from "../../tests/e2e/lib/webdriver.mjs";
+import { appOnLibrary } from "./launch.mjs";
 import { openHarness } from "../lib/harness.mjs";
 import { seededLibrary } from "../window/library.mjs";
 import { median } from "../lib/stats.mjs";
@@ -43,25 +44,10 @@ const parseScript = `
   return { ms: performance.now() - t0, count: list.length };`;
 
 async function oneRun(size, round) {
-  const lib = library(size);
-  const home = freshHome(`bench-bridge-${size}-${round}`);
-  const storeDir = path.join(home.data, "com.quorvel.app");
-  mkdirSync(storeDir, { recursive: true });
-  copyFileSync(lib, path.join(storeDir, "quorvel.sqlite3"));
-  const floorDb = path.join(home.base, "floor.sqlite3");
-  copyFileSync(lib, floorDb);
-  const app = await App.launch({ home });
+  const { app, floorDb } = await appOnLibrary(library(size), `bench-bridge-${size}-${round}`);
   const store = openHarness(storeTool, floorDb);
   const figures = { window: [], store: [], parse: [] };
   try {
-    await app.cmd("POST", "/timeouts", { script: 180000, pageLoad: 180000, implicit: 0 });
-    // Both sides warm, and the page idle: it lists the library as it starts.
-    await app.waitFor(
-      () => app.execute("return document.querySelector('.qx-sidebar-list .qx-prompt-main') !== null"),
-      "the library listed",
-      180000,
-    );
-    await new Promise((r) => setTimeout(r, 2000));
     await store.timed("list_prompts");
     for (let i = 0; i < callsPerRun; i++) {
       const trip = await app.executeAsync(roundTripScript);
