@@ -22,7 +22,8 @@ describe("the deferred tagger library", () => {
     expect(typeof (await load(`${taggerLibraryModule}?import`))).toBe("string");
   });
 
-  it("gives one library on every call, tagging as the plain import does", async () => {
+  // Bundling the whole library takes about a second alone and several on a busy machine.
+  it("gives one library on every call, tagging as the plain import does", { timeout: 30_000 }, async () => {
     const file = path.join(dir, "library.mjs");
     writeFileSync(file, String(await load(taggerLibraryModule)));
     const { loadTaggerLibrary } = (await import(/* @vite-ignore */ pathToFileURL(file).href)) as {
