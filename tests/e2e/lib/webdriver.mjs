@@ -16,6 +16,19 @@ export { binary, buildDir, root, screenshotDir } from "./paths.mjs";
 
 const W3C_ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
 
+// Starting or ending a session starts or ends the application. A request for it that the driver never
+// answers (seen on a loaded machine) would hold the scenario until the HTTP client gives up minutes later;
+// these bounds make a start fail with the processes' states at that moment. Ending is cleanup: what it
+// leaves running is ended by `quit`.
+const sessionStartMs = 60000;
+const sessionEndMs = 20000;
+
+// The driver's processes with their states ("S sleeping", "D disk", ...), for a message.
+const processStates = (driver) =>
+  processTree(driver.pid)
+    .map((p) => `${p.pid} ${p.name} ${p.state}`)
+    .join(", ") || "none";
+
 function freePort() {
   return new Promise((resolve, reject) => {
     const server = createServer();
@@ -88,14 +101,13 @@ export class App {
     try {
       await app.#waitReady();
       onSessionRequest?.();
-      const session = await app.#send("POST", "/session", {
-        capabilities: {
-          alwaysMatch: {
-            unhandledPromptBehavior: "ignore",
-            "webkitgtk:browserOptions": { binary: program, args: [] },
-          },
+      const capabilities = {
+        alwaysMatch: {
+          unhandledPromptBehavior: "ignore",
+          "webkitgtk:browserOptions": { binary: program, args: [] },
         },
-      });
+      };
+      const session = await app.#send("POST", "/session", { capabilities }, sessionStartMs);
       app.sessionId = session.sessionId;
       if (!waitLoaded) return app;
       await app.waitFor(async () => (await app.url()).startsWith("korvanta://"), "the page to load");
@@ -118,12 +130,21 @@ export class App {
     return waitUntil(async () => (await fetch(`${this.base}/status`)).ok, "WebKitWebDriver to start", 10000);
   }
 
-  async #send(method, route, body) {
-    const r = await fetch(`${this.base}${route}`, {
-      method,
-      headers: body ? { "content-type": "application/json" } : {},
-      body: body ? JSON.stringify(body) : undefined,
-    });
+  async #send(method, route, body, timeoutMs) {
+    let r;
+    try {
+      r = await fetch(`${this.base}${route}`, {
+        method,
+        headers: body ? { "content-type": "application/json" } : {},
+        body: body ? JSON.stringify(body) : undefined,
+        signal: timeoutMs ? AbortSignal.timeout(timeoutMs) : undefined,
+      });
+    } catch (e) {
+      if (e.name !== "TimeoutError") throw e;
+      throw new Error(
+        `WebKitWebDriver gave no answer to ${method} ${route} in ${timeoutMs / 1000} s; its processes: ${processStates(this.driver)}`,
+      );
+    }
     const json = await r.json().catch(() => ({}));
     if (!r.ok) throw new WebDriverError(r.status, json.value);
     return json.value;
@@ -212,7 +233,8 @@ export class App {
     // The application the driver started; should ending the session leave it running (a slow machine),
     // it would outlive the driver and hold the test's output pipe open.
     const started = this.driver.exitCode === null ? processTree(this.driver.pid).map((p) => p.pid) : [];
-    if (this.sessionId) await this.cmd("DELETE", "").catch(() => {});
+    if (this.sessionId)
+      await this.#send("DELETE", `/session/${this.sessionId}`, undefined, sessionEndMs).catch(() => {});
     this.sessionId = undefined;
     if (this.driver.exitCode === null) {
       const exited = new Promise((r) => this.driver.once("exit", r));
@@ -228,7 +250,7 @@ export class App {
   }
 }
 
-// Every descendant of `root` as { pid, name, rssKiB } from /proc (Linux).
+// Every descendant of `root` as { pid, name, state, rssKiB } from /proc (Linux).
 export function processTree(root) {
   const parentOf = new Map();
   for (const entry of readdirSync("/proc")) {
@@ -238,7 +260,11 @@ export function processTree(root) {
       // The name sits in parentheses and may hold spaces; the parent id is the second field after it.
       const close = stat.lastIndexOf(")");
       const fields = stat.slice(close + 2).split(" ");
-      parentOf.set(Number(entry), { ppid: Number(fields[1]), name: stat.slice(stat.indexOf("(") + 1, close) });
+      parentOf.set(Number(entry), {
+        ppid: Number(fields[1]),
+        name: stat.slice(stat.indexOf("(") + 1, close),
+        state: fields[0],
+      });
     } catch {}
   }
   const out = [];
@@ -246,14 +272,14 @@ export function processTree(root) {
     for (let p = pid, hops = 0; p > 1 && hops < 64; p = parentOf.get(p)?.ppid ?? 0, hops++) if (p === root) return true;
     return false;
   };
-  for (const [pid, { name }] of parentOf) {
+  for (const [pid, { name, state }] of parentOf) {
     if (pid === root || !inTree(pid)) continue;
     let rssKiB = 0;
     try {
       const m = /VmRSS:\s+(\d+) kB/.exec(readFileSync(`/proc/${pid}/status`, "utf8"));
       rssKiB = m ? Number(m[1]) : 0;
     } catch {}
-    out.push({ pid, name, rssKiB });
+    out.push({ pid, name, state, rssKiB });
   }
   return out;
 }
