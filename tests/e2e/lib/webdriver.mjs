@@ -22,6 +22,12 @@ const W3C_ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
 // leaves running is ended by `quit`.
 const sessionStartMs = 60000;
 const sessionEndMs = 20000;
+// The driver also never answers when the application it started ends before taking the session (it could
+// not open the display, say): the request is given up as soon as that process is seen gone.
+const appWatchMs = 100;
+// A screenshot has no time limit in the driver (a script has its script timeout): a scenario's last
+// picture must not hold it forever.
+const screenshotMs = 30000;
 
 // The driver's processes with their states ("S sleeping", "D disk", ...), for a message.
 const processStates = (driver) =>
@@ -107,7 +113,7 @@ export class App {
           "webkitgtk:browserOptions": { binary: program, args: [] },
         },
       };
-      const session = await app.#send("POST", "/session", { capabilities }, sessionStartMs);
+      const session = await app.#startSession({ capabilities });
       app.sessionId = session.sessionId;
       if (!waitLoaded) return app;
       await app.waitFor(async () => (await app.url()).startsWith("korvanta://"), "the page to load");
@@ -130,14 +136,32 @@ export class App {
     return waitUntil(async () => (await fetch(`${this.base}/status`)).ok, "WebKitWebDriver to start", 10000);
   }
 
-  async #send(method, route, body, timeoutMs) {
+  async #startSession(body) {
+    const ended = new AbortController();
+    let seen = false;
+    const watch = setInterval(() => {
+      if (processTree(this.driver.pid).length) seen = true;
+      else if (seen || this.driver.exitCode !== null) ended.abort();
+    }, appWatchMs);
+    try {
+      return await this.#send("POST", "/session", body, sessionStartMs, ended.signal);
+    } catch (e) {
+      if (!ended.signal.aborted) throw e;
+      throw new Error("the application ended before WebKitWebDriver started its session (its output follows)");
+    } finally {
+      clearInterval(watch);
+    }
+  }
+
+  async #send(method, route, body, timeoutMs, cancel) {
+    const signals = [timeoutMs && AbortSignal.timeout(timeoutMs), cancel].filter(Boolean);
     let r;
     try {
       r = await fetch(`${this.base}${route}`, {
         method,
         headers: body ? { "content-type": "application/json" } : {},
         body: body ? JSON.stringify(body) : undefined,
-        signal: timeoutMs ? AbortSignal.timeout(timeoutMs) : undefined,
+        signal: signals.length ? AbortSignal.any(signals) : undefined,
       });
     } catch (e) {
       if (e.name !== "TimeoutError") throw e;
@@ -221,7 +245,7 @@ export class App {
 
   async screenshot(name) {
     mkdirSync(screenshotDir, { recursive: true });
-    const png = await this.cmd("GET", "/screenshot");
+    const png = await this.#send("GET", `/session/${this.sessionId}/screenshot`, undefined, screenshotMs);
     writeFileSync(path.join(screenshotDir, `${name}.png`), Buffer.from(png, "base64"));
   }
 
