@@ -19,6 +19,13 @@ import { setting, sql } from "./lib/store.mjs";
 import { example, startInStudio } from "./lib/studio.mjs";
 import { App, freshHome, withApp } from "./lib/webdriver.mjs";
 
+// The sidebar lists the library after the studio shows: a row is waited for before it is clicked.
+async function clickRow(app, xpath) {
+  let row;
+  await app.waitFor(async () => (row = await byXPath(app, xpath)), "the prompt in the sidebar");
+  await app.click(row);
+}
+
 async function compileIn(app, modeLabel, { skipReplay = false, watchReplay = false } = {}) {
   const before = await unread(app);
   await clickTab(app, "Compose");
@@ -125,8 +132,7 @@ test("compose, compile in each mode, restart and reopen", { timeout: 180000 }, a
     );
     assert.ok(!(await pageText(app)).includes("Korvanta, in brief"), "the overlay stays dismissed");
     await clickButton(app, "Diroda Duzaru");
-    const row = await byXPath(app, "//button[contains(@class,'qx-prompt-main')]");
-    await app.click(row);
+    await clickRow(app, "//button[contains(@class,'qx-prompt-main')]");
     await app.waitFor(async () => (await editorText(app)) === `${example} Add a blog.`, "the draft in the editor");
     // The newest compile is on display: saving it as a template is possible.
     await app.waitFor(
@@ -165,7 +171,7 @@ test("a stored record answered in the window keeps every key in its own order", 
     await app.invoke("save_compile", { promptId: prompt.id, mode: "architect", compiledJson: outside });
     // Loaded again, the page reads the record anew from the store.
     await startInStudio(app);
-    await app.click(await byXPath(app, "//button[contains(@class,'qx-prompt-main')]"));
+    await clickRow(app, "//button[contains(@class,'qx-prompt-main')]");
     await app.waitFor(
       async () => (await app.execute("return !!document.querySelector(\"input[aria-label^='Answer: ']\")")) === true,
       "the open questions",
@@ -213,9 +219,9 @@ test("text typed 100 ms before switching prompts is in that prompt's draft", { t
     const a = (await app.invoke("create_prompt", { title: "A", rawInput: "raw of A" })).value;
     await app.invoke("create_prompt", { title: "B", rawInput: "raw of B" });
     await startInStudio(app);
-    const row = (title) =>
-      byXPath(app, `//button[contains(@class,'qx-prompt-main')][.//*[normalize-space(.)='${title}']]`);
-    await app.click(await row("A"));
+    const rowPath = (title) => `//button[contains(@class,'qx-prompt-main')][.//*[normalize-space(.)='${title}']]`;
+    const row = (title) => byXPath(app, rowPath(title));
+    await clickRow(app, rowPath("A"));
     await app.waitFor(async () => (await editorText(app)) === "raw of A", "A in the editor");
     // The saver writes A's text back 500 ms after it was opened; let that pass first.
     await app.waitFor(() => setting(home, `draft_prompt_${a.id}`) === "raw of A", "A's draft");
