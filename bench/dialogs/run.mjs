@@ -7,6 +7,7 @@
 import { copyFileSync, existsSync, mkdirSync, readFileSync, renameSync, rmSync } from "node:fs";
 import path from "node:path";
 import { bundleEngine } from "../../tests/e2e/lib/engine.mjs";
+import { untilDrawingStops } from "../lib/drawing.mjs";
 import { openHarness } from "../lib/harness.mjs";
 import { App, freshHome } from "../../tests/e2e/lib/webdriver.mjs";
 import { buildDir, option } from "../lib/options.mjs";
@@ -178,6 +179,8 @@ async function oneRun(lines, engineSource, round) {
       `return [...document.querySelectorAll("button")].some((b) => b.textContent === ${lit(label)})`,
       "the count",
     );
+    // The window idle, its start's drawing done, so the batch shares the processor with nothing of the start.
+    await untilDrawingStops(app);
     await app.execute(armScript);
     await clickText(app, label);
     await waitFor(app, "return window.__batchBench.ms !== null", "the result list");

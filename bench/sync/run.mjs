@@ -13,6 +13,7 @@ import { Standin, accountOf, services } from "../../tests/e2e/lib/account.mjs";
 import { dbFile } from "../../tests/e2e/lib/appData.mjs";
 import { clickButton, pageText } from "../../tests/e2e/lib/page.mjs";
 import { App, freshHome, root } from "../../tests/e2e/lib/webdriver.mjs";
+import { untilDrawingStops } from "../lib/drawing.mjs";
 import { openHarness } from "../lib/harness.mjs";
 import { buildDir, option } from "../lib/options.mjs";
 import { median } from "../lib/stats.mjs";
@@ -177,6 +178,8 @@ async function oneRun(runId) {
 
     await clickButton(app, "Settings");
     await clickButton(app, "Account");
+    // The window idle, its start's drawing done, so the sync shares the processor with nothing of the start.
+    await untilDrawingStops(app);
     await app.execute("performance.clearMeasures()");
     await clickButton(app, "Sync Now").catch(async (e) => {
       await app.screenshot("sync-bench-no-button");
