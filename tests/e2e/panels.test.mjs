@@ -75,6 +75,8 @@ async function chooseTarget(app, value) {
 // The export bar's status clears itself 2.5 s after it was set, and a later status can show before an
 // earlier one's clearing: a recorder installed before the action keeps every text it showed.
 const exportStatuses = (app) => recordStatuses(app, ".qx-export-status");
+const exportStatusCleared = (app) =>
+  app.waitFor(async () => (await textOf(app, ".qx-export-status")) === null, "the export status to clear");
 
 const storedOrder = (home) => {
   const text = sql(home, "SELECT value FROM settings WHERE key = 'architecture_group_order'");
@@ -192,12 +194,15 @@ test("export a project folder, a .md and a .json file, and copy the Markdown", {
       `# ${exampleTitle}\n\nGenerated: ${today}\nMode: ARCHITECT\n\nCompiled by Korvanta — paste prompt.md into your AI system of choice to begin.\n`,
     );
 
+    // Each status clears whatever shows 2.5 s after it was set; on a busy page that timer can clear the next
+    // status before it is ever drawn, so each export starts once the previous status has gone.
+    await exportStatusCleared(app);
     statuses = await exportStatuses(app);
     await answerFileDialog(app, () => clickButton(app, "Export .md"), path.join(out, "single.md"));
     assert.deepEqual(await statuses.waitFor("Exported."), ["Exported."]);
     assert.equal(readFileSync(path.join(out, "single.md"), "utf8"), engine.renderMarkdown(record, "claude", order));
     // The .json export shows the same text: once the .md export's has gone, the one seen is this export's.
-    await app.waitFor(async () => (await textOf(app, ".qx-export-status")) === null, "the status to clear");
+    await exportStatusCleared(app);
     statuses = await exportStatuses(app);
     await answerFileDialog(app, () => clickButton(app, "Export .json"), path.join(out, "single.json"));
     assert.deepEqual(await statuses.waitFor("Exported."), ["Exported."]);
@@ -205,6 +210,7 @@ test("export a project folder, a .md and a .json file, and copy the Markdown", {
 
     // The shell's clipboard is refused by the grant; the web view's takes the text.
     await chooseTarget(app, "coding-agent");
+    await exportStatusCleared(app);
     statuses = await exportStatuses(app);
     await clickButton(app, "Copy Markdown");
     assert.deepEqual(await statuses.waitFor("Copied to clipboard."), ["Copied to clipboard."]);
