@@ -2,7 +2,7 @@
 // binary with automation allowed, and drives the window. One App per scenario, each with its own fresh
 // XDG folders.
 import { spawn } from "node:child_process";
-import { mkdtempSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
+import { chmodSync, mkdtempSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -23,7 +23,9 @@ const W3C_ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
 const sessionStartMs = 60000;
 const sessionEndMs = 20000;
 // The driver also never answers when the application it started ends before taking the session (it could
-// not open the display, say): the request is given up as soon as that process is seen gone.
+// not open the display, say): the request is given up as soon as that process is seen gone. It can end
+// between two looks at the process list, so the driver starts it through a launcher that first writes the
+// process id (kept by `exec`) to a file; the watch then asks after that one process.
 const appWatchMs = 100;
 // A screenshot has no time limit in the driver (a script has its script timeout): a scenario's last
 // picture must not hold it forever.
@@ -106,14 +108,15 @@ export class App {
     const app = new App(`http://127.0.0.1:${port}`, driver, () => driverLog);
     try {
       await app.#waitReady();
+      const launcher = writeLauncher(home, program);
       onSessionRequest?.();
       const capabilities = {
         alwaysMatch: {
           unhandledPromptBehavior: "ignore",
-          "webkitgtk:browserOptions": { binary: program, args: [] },
+          "webkitgtk:browserOptions": { binary: launcher.path, args: [] },
         },
       };
-      const session = await app.#startSession({ capabilities });
+      const session = await app.#startSession({ capabilities }, launcher.pidFile);
       app.sessionId = session.sessionId;
       if (!waitLoaded) return app;
       await app.waitFor(async () => (await app.url()).startsWith("korvanta://"), "the page to load");
@@ -136,12 +139,10 @@ export class App {
     return waitUntil(async () => (await fetch(`${this.base}/status`)).ok, "WebKitWebDriver to start", 10000);
   }
 
-  async #startSession(body) {
+  async #startSession(body, pidFile) {
     const ended = new AbortController();
-    let seen = false;
     const watch = setInterval(() => {
-      if (processTree(this.driver.pid).length) seen = true;
-      else if (seen || this.driver.exitCode !== null) ended.abort();
+      if (this.driver.exitCode !== null || launchedAndGone(pidFile)) ended.abort();
     }, appWatchMs);
     try {
       return await this.#send("POST", "/session", body, sessionStartMs, ended.signal);
@@ -271,6 +272,36 @@ export class App {
         process.kill(pid, "SIGTERM");
       } catch {}
     }
+  }
+}
+
+// A launcher in the scenario's folder that records its process id, then becomes `program` with the
+// driver's arguments. A second launch from the same folder starts with no id recorded.
+function writeLauncher(home, program) {
+  const file = path.join(home.base, "launch-korvanta");
+  const pidFile = `${file}.pid`;
+  const quote = (s) => `'${s.replaceAll("'", `'\\''`)}'`;
+  rmSync(pidFile, { force: true });
+  writeFileSync(file, `#!/bin/sh\necho $$ > ${quote(pidFile)}\nexec ${quote(program)} "$@"\n`);
+  chmodSync(file, 0o755);
+  return { path: file, pidFile };
+}
+
+// Whether the launcher has started the application and that process has ended (gone, or a zombie not
+// yet reaped).
+function launchedAndGone(pidFile) {
+  let pid;
+  try {
+    pid = readFileSync(pidFile, "utf8").trim();
+  } catch {
+    return false;
+  }
+  if (!/^\d+$/.test(pid)) return false;
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
+    return stat.slice(stat.lastIndexOf(")") + 2).startsWith("Z");
+  } catch {
+    return true;
   }
 }
 
