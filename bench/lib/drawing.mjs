@@ -1,17 +1,16 @@
 // Whether the window is still drawing, read from outside: the CPU time of the web process's compositor and
 // GL threads in /proc, which a page script cannot see.
-import { readFileSync, readdirSync } from "node:fs";
+import { readdirSync } from "node:fs";
 import { setTimeout as sleep } from "node:timers/promises";
+import { procStat } from "../../tests/e2e/lib/webdriver.mjs";
 
 // CPU time (clock ticks) of the web process's threads that draw: its compositor and GL threads.
 function drawingTicks(pid) {
   let ticks = 0;
   for (const tid of readdirSync(`/proc/${pid}/task`)) {
     try {
-      const stat = readFileSync(`/proc/${pid}/task/${tid}/stat`, "utf8");
-      const name = stat.slice(stat.indexOf("(") + 1, stat.lastIndexOf(")"));
+      const { name, fields } = procStat(`/proc/${pid}/task/${tid}/stat`);
       if (!/Compositor|llvmpipe|Skia/.test(name)) continue;
-      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
       ticks += Number(fields[11]) + Number(fields[12]);
     } catch {}
   }

@@ -298,11 +298,18 @@ function launchedAndGone(pidFile) {
   }
   if (!/^\d+$/.test(pid)) return false;
   try {
-    const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
-    return stat.slice(stat.lastIndexOf(")") + 2).startsWith("Z");
+    return procStat(`/proc/${pid}/stat`).fields[0] === "Z";
   } catch {
     return true;
   }
+}
+
+// A process's or thread's stat file (`/proc/PID/stat`, `/proc/PID/task/TID/stat`): its name, which sits in
+// parentheses and may hold spaces, and the fields after it (state, parent id, ...). Throws once it is gone.
+export function procStat(file) {
+  const stat = readFileSync(file, "utf8");
+  const close = stat.lastIndexOf(")");
+  return { name: stat.slice(stat.indexOf("(") + 1, close), fields: stat.slice(close + 2).split(" ") };
 }
 
 // Every descendant of `root` as { pid, name, state, rssKiB } from /proc (Linux).
@@ -311,15 +318,8 @@ export function processTree(root) {
   for (const entry of readdirSync("/proc")) {
     if (!/^\d+$/.test(entry)) continue;
     try {
-      const stat = readFileSync(`/proc/${entry}/stat`, "utf8");
-      // The name sits in parentheses and may hold spaces; the parent id is the second field after it.
-      const close = stat.lastIndexOf(")");
-      const fields = stat.slice(close + 2).split(" ");
-      parentOf.set(Number(entry), {
-        ppid: Number(fields[1]),
-        name: stat.slice(stat.indexOf("(") + 1, close),
-        state: fields[0],
-      });
+      const { name, fields } = procStat(`/proc/${entry}/stat`);
+      parentOf.set(Number(entry), { ppid: Number(fields[1]), name, state: fields[0] });
     } catch {}
   }
   const out = [];
