@@ -33,6 +33,15 @@ struct SaveDialogOptions {
 
 enum class MessageKind { info, warning, error };
 
+// A question with two buttons, the accepting one first in meaning; closing the box unanswered is a cancel.
+struct Question {
+  std::string title;
+  std::string message;
+  MessageKind kind = MessageKind::info;
+  std::string accept;
+  std::string cancel;
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -55,6 +64,8 @@ class Platform {
   virtual void pick_save(const SaveDialogOptions&, std::function<void(std::optional<std::string> path)> done) = 0;
   virtual void show_message(const std::string& title, const std::string& message, MessageKind kind,
                             std::function<void()> closed) = 0;
+  // `answered` gets true when the user chose the question's `accept` button.
+  virtual void ask(const Question&, std::function<void(bool accepted)> answered) = 0;
 };
 
 }  // namespace korvanta::shell

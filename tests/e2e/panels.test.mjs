@@ -4,13 +4,14 @@
 // texts are compared with what the engine itself renders for the stored record.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 
 import {
   answerFileDialog,
+  answerShellQuestion,
   button,
   byXPath,
   clickButton,
@@ -196,6 +197,32 @@ test("export a project folder, a .md and a .json file, and copy the Markdown", {
 
     // Each status clears whatever shows 2.5 s after it was set; on a busy page that timer can clear the next
     // status before it is ever drawn, so each export starts once the previous status has gone.
+    await exportStatusCleared(app);
+    // A picked folder that already holds a folder of that name with a README of the user's: the shell asks
+    // before replacing it.
+    const mine = mkdtempSync(path.join(tmpdir(), "korvanta-e2e-mine-"));
+    mkdirSync(path.join(mine, folderName));
+    const readme = path.join(mine, folderName, "README.md");
+    writeFileSync(readme, "the user's own README");
+    const exportToMine = () =>
+      answerFileDialog(app, () => clickButton(app, "Export Project Folder"), mine, { dropCompletion: true });
+    await answerShellQuestion(exportToMine, "alt+c");
+    await app.waitFor(
+      () =>
+        app.execute(
+          "return [...document.querySelectorAll('button')].some((b) => b.textContent === 'Export Project Folder' && !b.disabled)",
+        ),
+      "the export button back after Cancel",
+    );
+    assert.equal(readFileSync(readme, "utf8"), "the user's own README");
+    assert.deepEqual(readdirSync(path.join(mine, folderName)), ["README.md"]);
+    assert.equal(await textOf(app, ".qx-export-status"), null);
+    statuses = await exportStatuses(app);
+    await answerShellQuestion(exportToMine, "alt+r");
+    assert.deepEqual(await statuses.waitFor(`Exported to ${folderName}/`), [`Exported to ${folderName}/`]);
+    assert.equal(readFileSync(readme, "utf8"), readFileSync(path.join(folder, "README.md"), "utf8"));
+    assert.deepEqual(readdirSync(path.join(mine, folderName)).sort(), ["README.md", "prompt.json", "prompt.md"]);
+
     await exportStatusCleared(app);
     statuses = await exportStatuses(app);
     await answerFileDialog(app, () => clickButton(app, "Export .md"), path.join(out, "single.md"));

@@ -5,6 +5,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import {
+  answerQuestion,
   button,
   byXPath,
   clickButton,
@@ -18,6 +19,7 @@ import {
 import { setting, sql } from "./lib/store.mjs";
 import { example, startInStudio } from "./lib/studio.mjs";
 import { App, freshHome, withApp } from "./lib/webdriver.mjs";
+import { closeWindow, windowOf } from "./lib/x11.mjs";
 
 // The sidebar lists the library after the studio shows: a row is waited for before it is clicked.
 async function clickRow(app, xpath) {
@@ -246,4 +248,49 @@ test("text typed 100 ms before switching prompts is in that prompt's draft", { t
       );
     }
   });
+});
+
+// The title bar's close button, pressed as soon as the last key is in; resolves once the process has ended.
+async function closeAtOnce(app) {
+  let window;
+  await app.waitFor(() => (window = windowOf(app.pid())), "the application's window");
+  closeWindow(window);
+  await app.waitFor(() => app.ended(), "the application to end", 30000);
+}
+
+test("text typed just before the window closes is there at the next start", { timeout: 150000 }, async () => {
+  const home = freshHome("studio-close");
+  const words = "typed just before the window closed";
+  let app = await App.launch({ home });
+  try {
+    await app.invoke("create_prompt", { title: "Keep me", rawInput: "raw" });
+    await startInStudio(app);
+    // A delete still inside its undo time when the window closes is not carried out.
+    const keepRow = "//div[contains(@class,'qx-prompt-row')][.//*[normalize-space(.)='Keep me']]";
+    await clickRow(app, `${keepRow}//button[contains(@class,'qx-prompt-main')]`);
+    await app.waitFor(async () => (await editorText(app)) === "raw", "the prompt in the editor");
+    await answerQuestion(app, async () => app.click(await byXPath(app, `${keepRow}//button[@title='Delete']`)), true);
+    await app.waitFor(async () => (await pageText(app)).includes('Deleted "Keep me"'), "the delete's undo");
+    await clickButton(app, "+ New Prompt");
+    await typeInto(app, await app.find("textarea"), words);
+    await closeAtOnce(app);
+  } finally {
+    await app.quit();
+  }
+  assert.equal(setting(home, "draft_new_prompt"), words);
+  assert.equal(sql(home, "SELECT deleted FROM prompts WHERE title = 'Keep me'"), "0");
+
+  app = await App.launch({ home });
+  try {
+    await app.waitFor(() => app.execute("return !!document.querySelector('textarea')"), "the studio");
+    await clickButton(app, "+ New Prompt");
+    await app.waitFor(async () => (await editorText(app)) === words, "the text in the editor");
+    assert.match(await pageText(app), /Keep me/);
+    // A page that never answers does not hold the close.
+    await app.execute("window.__korvanta.onClosing(() => new Promise(() => {}));");
+    await typeInto(app, await app.find("textarea"), " and more");
+    await closeAtOnce(app);
+  } finally {
+    await app.quit();
+  }
 });

@@ -26,6 +26,8 @@ class FakePlatform : public Platform {
   std::optional<std::string> next_save_pick;
   OpenDialogOptions last_open;
   std::vector<std::string> messages;
+  std::vector<Question> questions;
+  bool next_answer = false;
   std::optional<std::filesystem::path> restarted_from;
 
   Status open_uri(const std::string& uri) override {
@@ -66,6 +68,10 @@ class FakePlatform : public Platform {
                     std::function<void()> closed) override {
     messages.push_back(message);
     closed();
+  }
+  void ask(const Question& question, std::function<void(bool)> answered) override {
+    questions.push_back(question);
+    answered(next_answer);
   }
 
  private:

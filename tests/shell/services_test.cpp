@@ -1,5 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -123,6 +128,14 @@ TEST_F(ServiceFixture, ArgumentRefusalsNameTheKeyAndTheCommand) {
       {dialog.get(), "message", Json{{"message", 5}}, "invalid args `message` for command message: expected a text"},
       {dialog.get(), "message", Json{{"message", 5}, {"title", 5}},
        "invalid args `message` for command message: expected a text"},
+      {dialog.get(), "message", Json{{"message", "m"}, {"buttons", "Replace"}},
+       "invalid args `buttons` for command message: expected two labels, ok and cancel"},
+      {dialog.get(), "message", Json{{"message", "m"}, {"buttons", {{"ok", "Replace"}}}},
+       "invalid args `buttons` for command message: expected two labels, ok and cancel"},
+      {dialog.get(), "message", Json{{"message", "m"}, {"buttons", {{"ok", ""}, {"cancel", "Cancel"}}}},
+       "invalid args `buttons` for command message: expected two labels, ok and cancel"},
+      {dialog.get(), "message", Json{{"message", "m"}, {"buttons", {{"ok", 1}, {"cancel", "Cancel"}}}},
+       "invalid args `ok` for command message: expected a text"},
       {dialog.get(), "open", Json{{"options", 5}}, "invalid args `options` for command open: expected an object"},
       {dialog.get(), "open", Json{{"options", {{"directory", "yes"}}}},
        "invalid args `directory` for command open: expected a boolean"},
@@ -146,6 +159,7 @@ TEST_F(ServiceFixture, ArgumentRefusalsNameTheKeyAndTheCommand) {
   }
   EXPECT_TRUE(platform_.opened.empty());
   EXPECT_TRUE(platform_.messages.empty());
+  EXPECT_TRUE(platform_.questions.empty());
   EXPECT_FALSE(platform_.quit_code);
   EXPECT_FALSE(std::filesystem::exists(target));
   EXPECT_FALSE(std::filesystem::exists(paths_.data)) << "no folder was made";
@@ -315,6 +329,149 @@ TEST_F(ServiceFixture, FileSystemJudgesPathsAsTheKernelResolvesThem) {
   EXPECT_TRUE(fs::is_symlink(data / "file-link")) << "writing through a link replaces its target, not the link";
 }
 
+// What this process has taken in through read(2) and its kin, by the kernel's count (this meter's own
+// reads left out), so a test can see that a refused file was never read.
+class ReadMeter {
+ public:
+  ReadMeter() : start_(sample()) {}
+  std::uint64_t bytes() { return sample() - start_; }
+
+ private:
+  // The kernel's count includes the earlier samples' reads, not this one's.
+  std::uint64_t sample() {
+    char text[4096];
+    int fd = ::open("/proc/self/io", O_RDONLY | O_CLOEXEC);
+    ssize_t n = fd >= 0 ? ::read(fd, text, sizeof text - 1) : -1;
+    if (fd >= 0) ::close(fd);
+    unsigned long long count = 0;
+    if (n > 0) text[n] = '\0';
+    EXPECT_TRUE(n > 0 && std::sscanf(text, "rchar: %llu", &count) == 1) << "/proc/self/io is unreadable";
+    count -= own_;
+    own_ += n > 0 ? static_cast<std::uint64_t>(n) : 0;
+    return count;
+  }
+  std::uint64_t own_ = 0;
+  std::uint64_t start_;
+};
+
+// A file over the caller's limit is refused by its size before a byte of it is read; a file whose size
+// says less than it holds (as /proc's files say 0) is read no further than one byte past the limit.
+TEST_F(ServiceFixture, ReadingWithALimitRefusesALongerFileUnread) {
+  namespace fs = std::filesystem;
+  fs::create_directories(paths_.data);
+  auto file_of = [&](const char* name, std::size_t size) {
+    std::ofstream(paths_.data / name, std::ios::binary) << std::string(size, 'x');
+    return (paths_.data / name).string();
+  };
+  const std::string ten = file_of("ten.txt", 10), eleven = file_of("eleven.txt", 11), empty = file_of("empty.txt", 0),
+                    large = file_of("large.txt", 200000);
+  const std::string proc = "/proc/self/status";
+  auto fs_service = start(make_fs_service());
+  auto dialog = start(make_dialog_service());
+  platform_.next_open_pick = {proc};
+  ASSERT_TRUE(call(*dialog, "open", Json::object()).ok);
+
+  const std::string x10 = Json(std::string(10, 'x')).dump(), x200000 = Json(std::string(200000, 'x')).dump();
+  const std::string not_a_count =
+      "invalid args `maxBytes` for command read_text_file: expected a whole number not below zero";
+  struct Case {
+    const char* what;
+    std::string path;
+    Json options;  // null: none sent
+    bool ok;
+    std::string text;  // the text answered or the refusal
+    std::uint64_t most_read;
+  } cases[] = {
+      {"exactly the limit", ten, {{"maxBytes", 10}}, true, x10, 10},
+      {"one byte over", eleven, {{"maxBytes", 10}}, false, "file is too large: " + eleven + " is over 10 bytes", 0},
+      {"far over", large, {{"maxBytes", 10}}, false, "file is too large: " + large + " is over 10 bytes", 0},
+      {"empty, with a limit of 0", empty, {{"maxBytes", 0}}, true, "\"\"", 0},
+      {"over a limit of 0", ten, {{"maxBytes", 0}}, false, "file is too large: " + ten + " is over 0 bytes", 0},
+      {"no limit", large, nullptr, true, x200000, 200000},
+      {"no limit in the options", large, Json::object(), true, x200000, 200000},
+      {"the largest limit", large, {{"maxBytes", UINT64_MAX}}, true, x200000, 200000},
+      {"a size that says 0", proc, {{"maxBytes", 10}}, false, "file is too large: " + proc + " is over 10 bytes", 11},
+      {"a limit as text", ten, {{"maxBytes", "10"}}, false, not_a_count, 0},
+      {"a negative limit", eleven, {{"maxBytes", -1}}, false, not_a_count, 0},
+      {"a fractional limit", eleven, {{"maxBytes", 10.5}}, false, not_a_count, 0},
+      {"a limit as a flag", ten, {{"maxBytes", true}}, false, not_a_count, 0},
+  };
+  for (const Case& c : cases) {
+    Json args = {{"path", c.path}};
+    if (!c.options.is_null()) args["options"] = c.options;
+    ReadMeter meter;
+    Reply r = call(*fs_service, "read_text_file", args);
+    std::uint64_t read_bytes = meter.bytes();
+    EXPECT_EQ(r.ok, c.ok) << c.what;
+    EXPECT_TRUE(r.text == c.text) << c.what << ": " << r.text.substr(0, 160);  // the texts may be long
+    EXPECT_LE(read_bytes, c.most_read) << c.what;
+  }
+  Reply whole = call(*fs_service, "read_text_file", Json{{"path", proc}});
+  EXPECT_GT(whole.text.size(), 20u) << "/proc's file holds more than its size says";
+}
+
+// True for whatever is at the path, the last part not followed; false only when the kernel says nothing is
+// there; refused where the other calls are refused.
+TEST_F(ServiceFixture, ExistsAnswersForWhateverIsAtThePath) {
+  namespace fs = std::filesystem;
+  const fs::path data = paths_.data, outside = dir_.path / "outside";
+  fs::create_directories(data / "folder");
+  fs::create_directories(outside);
+  std::ofstream(data / "file.txt") << "x";
+  std::ofstream(outside / "secret.txt") << "secret";
+  fs::create_symlink(data / "file.txt", data / "link");
+  fs::create_symlink(data / "nowhere", data / "dangling");
+  fs::create_symlink(outside / "secret.txt", data / "link-out");
+  auto fs_service = start(make_fs_service());
+
+  const std::string D = data.string(), O = outside.string();
+  const std::string nul(1, '\0');
+  struct Case {
+    const char* what;
+    Json path;
+    bool ok;
+    std::string text;
+  } cases[] = {
+      {"a file", D + "/file.txt", true, "true"},
+      {"a folder", D + "/folder", true, "true"},
+      {"a link to a file inside", D + "/link", true, "true"},
+      {"a missing name", D + "/none.txt", true, "false"},
+      {"a name in a missing folder", D + "/missing/none.txt", true, "false"},
+      // The scope takes a path as the kernel resolves it, so a dangling link is refused here as a write
+      // to it is.
+      {"a dangling link", D + "/dangling", false, "forbidden path: " + D + "/dangling"},
+      {"outside", O + "/secret.txt", false, "forbidden path: " + O + "/secret.txt"},
+      {"a missing name outside", O + "/none.txt", false, "forbidden path: " + O + "/none.txt"},
+      {"a link that leads out", D + "/link-out", false, "forbidden path: " + D + "/link-out"},
+      {".. climbs out", D + "/../../outside/secret.txt", false, "forbidden path: " + D + "/../../outside/secret.txt"},
+      {"NUL, then a climb back into scope", O + "/secret.txt" + nul + "/../../" + D + "/file.txt", false,
+       "forbidden path: " + O + "/secret.txt" + nul + "/../../" + D + "/file.txt"},
+      {"NUL at the end", D + "/file.txt" + nul, false, "forbidden path: " + D + "/file.txt" + nul},
+      {"relative", "data/id/file.txt", false, "forbidden path: data/id/file.txt"},
+      {"no text", 5, false, "invalid args `path` for command exists: expected a text"},
+  };
+  for (const Case& c : cases) {
+    Reply r = call(*fs_service, "exists", Json{{"path", c.path}});
+    EXPECT_TRUE(r.answered) << c.what;
+    EXPECT_EQ(r.ok, c.ok) << c.what;
+    EXPECT_EQ(r.text, c.text) << c.what;
+  }
+
+  // Any other failure is an error, not "nothing there": here no descriptor is left to open the folders with.
+  int lowest_free = ::open("/", O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(lowest_free, 0);
+  ::close(lowest_free);
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  rlimit none_left = saved;
+  none_left.rlim_cur = static_cast<rlim_t>(lowest_free);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none_left), 0);
+  Reply r = call(*fs_service, "exists", Json{{"path", D + "/file.txt"}});
+  ::setrlimit(RLIMIT_NOFILE, &saved);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.text, "failed to check whether " + D + "/file.txt exists: " + std::strerror(EMFILE));
+}
+
 TEST_F(ServiceFixture, DialogPicksWidenTheFileSystemScope) {
   auto dialog = start(make_dialog_service());
   auto fs = start(make_fs_service());
@@ -354,6 +511,26 @@ TEST_F(ServiceFixture, DialogPicksWidenTheFileSystemScope) {
 
   EXPECT_EQ(call(*dialog, "message", Json{{"message", "Saved."}}).text, "null");
   EXPECT_EQ(platform_.messages, std::vector<std::string>{"Saved."});
+}
+
+TEST_F(ServiceFixture, AMessageWithButtonsAsksAndAnswersWhetherOkWasChosen) {
+  auto dialog = start(make_dialog_service());
+  Json args{{"message", "\"README.md\" already exists in \"/f\". Replace it?"},
+            {"kind", "warning"},
+            {"buttons", {{"ok", "Replace"}, {"cancel", "Cancel"}}}};
+  for (bool accepted : {true, false}) {
+    platform_.next_answer = accepted;
+    EXPECT_EQ(call(*dialog, "message", args).text, accepted ? "true" : "false");
+  }
+  ASSERT_EQ(platform_.questions.size(), 2u);
+  const Question& q = platform_.questions.front();
+  EXPECT_EQ(q.message, "\"README.md\" already exists in \"/f\". Replace it?");
+  EXPECT_EQ(q.title, "Korvanta");
+  EXPECT_EQ(q.kind, MessageKind::warning);
+  EXPECT_EQ(q.accept, "Replace");
+  EXPECT_EQ(q.cancel, "Cancel");
+  EXPECT_TRUE(platform_.messages.empty()) << "a question is no plain message";
+  EXPECT_EQ(call(*dialog, "message", Json{{"message", "Saved."}, {"buttons", nullptr}}).text, "null");
 }
 
 TEST_F(ServiceFixture, AppAndProcessAnswer) {

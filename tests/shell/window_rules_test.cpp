@@ -1,9 +1,11 @@
 // The shell's decisions that used to live beside GTK: message decoding and the token, the reply, the
-// navigation allow-list, the embedded-file lookup, service start-up errors and the program's version.
+// navigation allow-list, the embedded-file lookup, service start-up errors, the program's version and the
+// steps of closing the window.
 #include <gtest/gtest.h>
 
 #include "app_assets.h"
 #include "bridge_message.h"
+#include "close_handshake.h"
 #include "navigation.h"
 #include "service_setup.h"
 
@@ -170,6 +172,7 @@ TEST(ServiceSetup, TheFirstFailureNamesItsService) {
       void pick_open(const OpenDialogOptions&, std::function<void(std::vector<std::string>)>) override {}
       void pick_save(const SaveDialogOptions&, std::function<void(std::optional<std::string>)>) override {}
       void show_message(const std::string&, const std::string&, MessageKind, std::function<void()>) override {}
+      void ask(const Question&, std::function<void(bool)>) override {}
     } desktop;
     ServiceHost host{context, paths, desktop, scope};
     std::string error = start_services(services, host, bridge).message();
@@ -190,6 +193,21 @@ TEST(ProgramVersion, ReadFromTheConfiguration) {
       {"3", {0, 0, 0}},     {"", {0, 0, 0}},        {"x.1.2", {0, 0, 0}},
   };
   for (const Case& c : cases) EXPECT_EQ(program_version(c.text), c.version) << c.text;
+}
+
+TEST(CloseHandshake, ThePageIsAskedOnceAndTheWindowClosesOnceAfterItsAnswerOrTheWait) {
+  using Step = CloseHandshake::Step;
+  CloseHandshake close;
+  EXPECT_EQ(close.request(), Step::ask_page);
+  EXPECT_EQ(close.request(), Step::wait) << "a second click while the page is asked neither asks again nor closes";
+  EXPECT_TRUE(close.finish()) << "the first of the answer and the end of the wait closes the window";
+  EXPECT_FALSE(close.finish()) << "the other one comes too late and does nothing";
+  EXPECT_EQ(close.request(), Step::close) << "the close the finish started goes through";
+  EXPECT_EQ(close.request(), Step::close);
+
+  CloseHandshake unasked;
+  EXPECT_FALSE(unasked.finish()) << "nothing closes a window the user did not close";
+  EXPECT_EQ(unasked.request(), Step::ask_page);
 }
 
 }  // namespace

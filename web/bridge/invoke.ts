@@ -9,6 +9,11 @@ export type Invoke = (command: string, args?: InvokeArgs) => Promise<unknown>;
 interface ShellBridge {
   /** Resolves with the answer's JSON text; rejects with the error text. */
   invokeText(command: string, args: InvokeArgs): Promise<string>;
+  /**
+   * Sets the page's last work before the window closes: the shell waits (a bounded time) for what the
+   * handler returns. Answers the handler's removal.
+   */
+  onClosing?(handler: () => unknown): () => void;
 }
 
 declare global {

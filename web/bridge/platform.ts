@@ -18,15 +18,46 @@ export interface PlatformServices {
   pickFolder(): Promise<string | null>;
   /** File picker for one file: the chosen path, or null when cancelled (or when a list comes back). */
   pickFile(filter: FileFilter): Promise<string | null>;
+  /** Whether anything (a file, a folder, a link) is at the path; the path must lie where a pick admitted. */
+  pathExists(path: string): Promise<boolean>;
+  /**
+   * The shell's question box with two buttons: true when the user chose `accept`, false for `cancel` or
+   * when the box was closed unanswered.
+   */
+  ask(message: string, buttons: QuestionButtons): Promise<boolean>;
   makeDirectory(path: string): Promise<void>;
   writeTextFile(path: string, text: string): Promise<void>;
-  readTextFile(path: string): Promise<string>;
+  /**
+   * The file's text. With `maxBytes`, a file longer than that is refused before it is read, with a
+   * `FileTooLargeError`.
+   */
+  readTextFile(path: string, maxBytes?: number): Promise<string>;
+  /**
+   * Sets the page's last work before the window closes; the shell waits for its promise, a bounded time.
+   * Answers the handler's removal.
+   */
+  onWindowClosing(handler: () => Promise<unknown>): () => void;
   appVersion(): Promise<string>;
   openUrl(url: string): Promise<void>;
   /** null when the feed offers nothing newer. */
   checkForUpdate(): Promise<UpdateOffer | null>;
   downloadAndInstall(update: UpdateOffer): Promise<void>;
   restart(): Promise<void>;
+}
+
+export interface QuestionButtons {
+  accept: string;
+  cancel: string;
+}
+
+/** The file-system service's refusal of a file longer than the caller's limit starts with this text. */
+export const fileTooLargePrefix = "file is too large: ";
+
+export class FileTooLargeError extends Error {
+  constructor(readonly limit: number) {
+    super(`The file is over ${limit} bytes.`);
+    this.name = "FileTooLargeError";
+  }
 }
 
 export interface UpdateOffer {
@@ -51,15 +82,36 @@ export function createPlatformServices(invoke: Invoke): PlatformServices {
       const answer = await invoke("plugin:dialog|open", { options: { multiple: false, filters: [filter] } });
       return Array.isArray(answer) ? null : asPath(answer);
     },
+    pathExists: async (path) => (await invoke("plugin:fs|exists", { path })) === true,
+    ask: async (message, buttons) =>
+      (await invoke("plugin:dialog|message", {
+        message,
+        kind: "warning",
+        buttons: { ok: buttons.accept, cancel: buttons.cancel },
+      })) === true,
     makeDirectory: async (path) => {
       await invoke("plugin:fs|mkdir", { path, options: { recursive: true } });
     },
     writeTextFile: async (path, text) => {
       await invoke("plugin:fs|write_text_file", { path, data: Array.from(new TextEncoder().encode(text)) });
     },
-    readTextFile: async (path) => {
-      const answer = await invoke("plugin:fs|read_text_file", { path });
+    readTextFile: async (path, maxBytes) => {
+      let answer: unknown;
+      try {
+        answer = await invoke(
+          "plugin:fs|read_text_file",
+          maxBytes === undefined ? { path } : { path, options: { maxBytes } },
+        );
+      } catch (e) {
+        if (maxBytes !== undefined && typeof e === "string" && e.startsWith(fileTooLargePrefix))
+          throw new FileTooLargeError(maxBytes);
+        throw e;
+      }
       return typeof answer === "string" ? answer : new TextDecoder().decode(new Uint8Array(answer as number[]));
+    },
+    onWindowClosing: (handler) => {
+      const shell = typeof window === "undefined" ? undefined : window.__korvanta;
+      return typeof shell?.onClosing === "function" ? shell.onClosing(handler) : () => {};
     },
     appVersion: async () => String(await invoke("plugin:app|version", {})),
     openUrl: async (url) => {

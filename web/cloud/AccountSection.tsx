@@ -2,7 +2,7 @@ import { useEffect, useState } from "react";
 import type { BackendClient } from "../bridge/backendClient";
 import { errorText } from "../ui/errors";
 import { dateFormat } from "../ui/format";
-import type { AccountPane } from "../ui/settingsDialog/SettingsDialog";
+import type { AccountPane } from "../ui/rootView";
 import type { AuthApi } from "./authApi";
 import { type SyncResult } from "./cloudSync";
 import { settingKeys } from "../ui/settings";

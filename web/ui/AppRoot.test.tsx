@@ -2,6 +2,7 @@
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { createBackendClient } from "../bridge/backendClient";
+import { createPlatformServices, type PlatformServices } from "../bridge/platform";
 import type { Prompt } from "../bridge/records";
 import { AppRoot } from "./AppRoot";
 import { databaseSummary, genericSummary, networkSummary } from "./errors";
@@ -474,6 +475,61 @@ describe("drafts and opening prompts", () => {
     expect(settingWrites().filter(([, v]) => v === "raw of A and the last words")).toEqual([
       [`draft_prompt_${a.id}`, "raw of A and the last words"],
     ]);
+  });
+
+  describe("when the window closes", () => {
+    // The shell's closing call as the page receives it: the handler the root set, if any.
+    async function mountWithShell() {
+      const shell: { closing?: () => Promise<unknown> } = {};
+      const platform: PlatformServices = {
+        ...createPlatformServices(store.invoke),
+        onWindowClosing: (handler) => {
+          shell.closing = handler;
+          return () => {
+            if (shell.closing === handler) shell.closing = undefined;
+          };
+        },
+      };
+      const client = createBackendClient(store.invoke);
+      render(<AppRoot client={client} engine={engine} platform={platform} confirm={() => true} />);
+      await flush();
+      return shell;
+    }
+
+    it.each([
+      ["no prompt is active", null],
+      ["a prompt is active", "A"],
+    ])("the text typed just before is stored, and the close waits for the store, when %s", async (_when, open) => {
+      const a = seedPrompt("A", "raw of A");
+      const shell = await mountWithShell();
+      if (open) {
+        fireEvent.click(screen.getAllByText("A")[0]);
+        await advance(600);
+      }
+      const key = open ? `draft_prompt_${a.id}` : "draft_new_prompt";
+      type("the last words");
+      await advance(100);
+      const release = store.hold("set_setting");
+      let closed = false;
+      const closing = shell.closing!().then(() => (closed = true));
+      await flush();
+      expect(closed).toBe(false);
+      release();
+      await act(() => closing);
+      expect(store.settings.get(key)).toBe("the last words");
+      // The timer was cancelled: the text is not written a second time.
+      await advance(1000);
+      expect(settingWrites().filter(([, v]) => v === "the last words")).toEqual([[key, "the last words"]]);
+    });
+
+    it("writes nothing when no text is waiting", async () => {
+      const shell = await mountWithShell();
+      type("saved in time");
+      await advance(500);
+      const before = settingWrites().length;
+      await act(() => shell.closing!());
+      expect(settingWrites()).toHaveLength(before);
+    });
   });
 
   it("Ctrl+Shift+N brings the stored new-prompt draft into the editor", async () => {

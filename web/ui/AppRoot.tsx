@@ -15,21 +15,17 @@ import { DialogLayer } from "./DialogLayer";
 import { classifyError, type ClassifiedError } from "./errors";
 import { importedTitle } from "./export/importedFile";
 import { reconcileRecords } from "./lists";
-import type { DialogId, PromptWrites, RootActions, RootView } from "./rootView";
+import { promptWritesOf, type AccountPane, type DialogId, type RootActions, type RootView } from "./rootView";
 import { draftKey, settingKeys } from "./settings";
 import { cutWhole } from "./text";
 import { readDraftText, useDraftSaver } from "./useDraftSaver";
 import { useKeyboard } from "./useKeyboard";
 import { useNotifications } from "./useNotifications";
-import type { AccountPane } from "./settingsDialog/SettingsDialog";
 import { useSettings } from "./useSettings";
 import { WorkspaceArea } from "./WorkspaceArea";
 import { WorkspaceRail } from "./WorkspaceRail";
 import { unreadCount } from "./notifications";
 import type { StudioTab, WorkspaceId } from "./workspaces";
-
-export { readStoredCompiled, replayStepMs, titleFromText, untitledPrompt } from "./compileFlow";
-export { draftSaveDelayMs } from "./useDraftSaver";
 
 export interface AppRootProps {
   client: BackendClient;
@@ -115,7 +111,7 @@ export function AppRoot({ client, engine, platform, confirm, account, sourceUrl 
     return afterSettledAndDrawn(listed, () => engine.prepare());
   }, [refreshPrompts, refreshTemplates, engine]);
 
-  const drafts = useDraftSaver(client, rawInput, activePrompt, activeRef, loadingDraftRef);
+  const drafts = useDraftSaver(client, rawInput, activePrompt, activeRef, loadingDraftRef, platform?.onWindowClosing);
   const editRawInput = useCallback(
     (text: string) => {
       drafts.markEdited();
@@ -262,15 +258,7 @@ export function AppRoot({ client, engine, platform, confirm, account, sourceUrl 
   const openDialog = useCallback((id: DialogId) => setDialogs((d) => ({ ...d, [id]: true })), []);
 
   // Kept apart from the other actions: the list's memoised rows are drawn again when it changes.
-  const promptWrites: PromptWrites = useMemo(
-    () => ({
-      setFavorite: (id, on) => client.setFavorite(id, on),
-      renamePrompt: (id, title) => client.renamePrompt(id, title),
-      createPrompt: (title, text) => client.createPrompt(title, text),
-      deletePrompt: (id) => client.deletePrompt(id),
-    }),
-    [client],
-  );
+  const promptWrites = useMemo(() => promptWritesOf(client), [client]);
   const { setMode } = settings;
   const actions: RootActions = useMemo(() => {
     const openPromptInStudio = (prompt: Prompt) => {

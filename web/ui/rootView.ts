@@ -1,6 +1,8 @@
 // What the root hands its layout: the state it owns and the actions that change it. The layout components
 // (StudioArea, WorkspaceArea, DialogLayer) read only this, so a new view or dialog is wired in one of them.
+// The contracts of what the root is given from outside (the account's settings section) stand here too.
 
+import type { ReactNode } from "react";
 import type { BackendClient } from "../bridge/backendClient";
 import type { CompileMode, Prompt, Template } from "../bridge/records";
 import type { PlatformServices } from "../bridge/platform";
@@ -8,7 +10,6 @@ import type { CompiledRecord, CompileEngine, RunState } from "./compileEngine";
 import type { ClassifiedError } from "./errors";
 import type { Notifications } from "./useNotifications";
 import type { Settings } from "./useSettings";
-import type { AccountPane } from "./settingsDialog/SettingsDialog";
 import type { StudioTab, WorkspaceId } from "./workspaces";
 
 /** The services the root hands every panel and dialog it hosts. */
@@ -23,6 +24,13 @@ export type DialogId = "palette" | "settings" | "history" | "batch" | "compare" 
 
 /** The store writes the prompt list makes; the root's actions, which go to the store. */
 export type PromptWrites = Pick<BackendClient, "setFavorite" | "renamePrompt" | "createPrompt" | "deletePrompt">;
+
+export const promptWritesOf = (client: BackendClient): PromptWrites => ({
+  setFavorite: (id, on) => client.setFavorite(id, on),
+  renamePrompt: (id, title) => client.renamePrompt(id, title),
+  createPrompt: (title, text) => client.createPrompt(title, text),
+  deletePrompt: (id) => client.deletePrompt(id),
+});
 
 export interface RootActions {
   navigate(workspace: WorkspaceId): void;
@@ -50,6 +58,14 @@ export interface RootActions {
   selectBucket(bucket: string): void;
   closeInspector(): void;
   promptWrites: PromptWrites;
+}
+
+/** The settings' Account section as the account's owner draws it: the dialog itself knows no account service. */
+export interface AccountPane {
+  /** The signed-in address, read when the dialog opens; null for none. */
+  readEmail(): Promise<string | null>;
+  /** The section for that address (null while it is unknown). */
+  render(email: string | null): ReactNode;
 }
 
 export interface RootView {

@@ -1,10 +1,12 @@
 // The editor-text saver: 500 ms after the last change of the text or of the active prompt's record, the
-// text is stored under the active prompt's draft key.
+// text is stored under the active prompt's draft key. A text still waiting when the window closes is
+// written before it goes.
 
 import { useCallback, useEffect, useMemo, useRef, type MutableRefObject } from "react";
 import type { BackendClient } from "../bridge/backendClient";
+import type { PlatformServices } from "../bridge/platform";
 import type { Prompt } from "../bridge/records";
-import { draftKey, writeSetting } from "./settings";
+import { draftKey } from "./settings";
 
 export const draftSaveDelayMs = 500;
 
@@ -21,7 +23,7 @@ export interface DraftSaver {
 /**
  * `activeRef` is the active prompt as the flows see it (set before the render); `loadingDraft` is non-zero
  * while the editor text of a newly opened prompt is still being read, when the text on screen belongs to
- * no key and nothing may be written.
+ * no key and nothing may be written. `closing` is where the saver asks to be told the window closes.
  */
 export function useDraftSaver(
   client: Pick<BackendClient, "setSetting">,
@@ -29,16 +31,22 @@ export function useDraftSaver(
   activePrompt: Prompt | null,
   activeRef: MutableRefObject<Prompt | null>,
   loadingDraft: MutableRefObject<number>,
+  closing?: PlatformServices["onWindowClosing"],
 ): DraftSaver {
   const text = useRef(rawInput);
   text.current = rawInput;
   const timer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
   const edited = useRef(false);
-  const write = useCallback(() => {
+  // Settles once the store has answered; a failure is ignored, as for every draft write.
+  const write = useCallback(async () => {
     timer.current = undefined;
     edited.current = false;
     if (loadingDraft.current !== 0) return;
-    writeSetting(client, draftKey(activeRef.current), text.current);
+    try {
+      await client.setSetting(draftKey(activeRef.current), text.current);
+    } catch {
+      // The next change writes again.
+    }
   }, [client, activeRef, loadingDraft]);
 
   const previous = useRef({ rawInput, activePrompt });
@@ -46,12 +54,23 @@ export function useDraftSaver(
     const prev = previous.current;
     if (prev.rawInput === rawInput && prev.activePrompt === activePrompt) return;
     previous.current = { rawInput, activePrompt };
-    timer.current = setTimeout(write, draftSaveDelayMs);
+    timer.current = setTimeout(() => void write(), draftSaveDelayMs);
     return () => {
       clearTimeout(timer.current);
       timer.current = undefined;
     };
   }, [rawInput, activePrompt, write]);
+
+  // The window is closing: whatever the timer would have written is written now.
+  useEffect(
+    () =>
+      closing?.(async () => {
+        if (timer.current === undefined) return;
+        clearTimeout(timer.current);
+        await write();
+      }),
+    [closing, write],
+  );
 
   const markEdited = useCallback(() => {
     edited.current = true;
@@ -59,7 +78,7 @@ export function useDraftSaver(
   const flush = useCallback(() => {
     if (!edited.current) return;
     clearTimeout(timer.current);
-    write();
+    void write();
   }, [write]);
   return useMemo(() => ({ markEdited, flush }), [markEdited, flush]);
 }

@@ -43,6 +43,7 @@ GtkShell::GtkShell(context::ApplicationContext context, std::vector<std::unique_
 }
 
 GtkShell::~GtkShell() {
+  stop_close_wait();
   if (app_) g_object_unref(app_);
 }
 

@@ -1,5 +1,5 @@
-// Message boxes: the dialog service's message, and the page's own alert() and confirm() when they reach
-// the web view.
+// Message boxes: the dialog service's message and question, and the page's own alert() and confirm() when
+// they reach the web view.
 #include "shell_window.h"
 
 namespace korvanta::shell::gtk {
@@ -19,6 +19,44 @@ void GtkShell::show_message(const std::string& title, const std::string& message
         gtk_widget_destroy(GTK_WIDGET(dialog));
       }),
       callback, +[](gpointer data, GClosure*) { delete static_cast<std::function<void()>*>(data); }, GConnectFlags(0));
+  gtk_widget_show(box);
+}
+
+namespace {
+
+// A button label whose first letter is its keyboard shortcut (Alt and the letter); the label's own
+// underscores are shown as they are.
+std::string with_mnemonic(const std::string& label) {
+  std::string out = "_";
+  for (char c : label) {
+    out += c;
+    if (c == '_') out += '_';
+  }
+  return out;
+}
+
+}  // namespace
+
+// The question box: modal over the window, the cancelling button first and the default, so Enter or a
+// stray click does not replace anything; Escape or closing the box is a cancel.
+void GtkShell::ask(const Question& question, std::function<void(bool)> answered) {
+  GtkMessageType type = question.kind == MessageKind::error     ? GTK_MESSAGE_ERROR
+                        : question.kind == MessageKind::warning ? GTK_MESSAGE_WARNING
+                                                                : GTK_MESSAGE_QUESTION;
+  GtkWidget* box = gtk_message_dialog_new(GTK_WINDOW(window_), GTK_DIALOG_MODAL, type, GTK_BUTTONS_NONE, "%s",
+                                          question.message.c_str());
+  gtk_window_set_title(GTK_WINDOW(box), question.title.c_str());
+  gtk_dialog_add_button(GTK_DIALOG(box), with_mnemonic(question.cancel).c_str(), GTK_RESPONSE_CANCEL);
+  gtk_dialog_add_button(GTK_DIALOG(box), with_mnemonic(question.accept).c_str(), GTK_RESPONSE_ACCEPT);
+  gtk_dialog_set_default_response(GTK_DIALOG(box), GTK_RESPONSE_CANCEL);
+  auto* callback = new std::function<void(bool)>(std::move(answered));
+  g_signal_connect_data(
+      box, "response", G_CALLBACK(+[](GtkDialog* dialog, int response, gpointer data) {
+        (*static_cast<std::function<void(bool)>*>(data))(response == GTK_RESPONSE_ACCEPT);
+        gtk_widget_destroy(GTK_WIDGET(dialog));
+      }),
+      callback, +[](gpointer data, GClosure*) { delete static_cast<std::function<void(bool)>*>(data); },
+      GConnectFlags(0));
   gtk_widget_show(box);
 }
 

@@ -1,7 +1,7 @@
 // The GTK shell's one object: the application, the window "main" with its web view, and the Platform the
 // services use. Made by the Builder (builder.cpp). Its parts live in files named for their job: gtk_application.cpp
 // (start, run, ready step, process), window.cpp, app_scheme.cpp, message_channel.cpp, file_dialogs.cpp,
-// message_boxes.cpp, automation.cpp.
+// message_boxes.cpp, automation.cpp, window_close.cpp.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -13,6 +13,7 @@
 
 #include "../app_assets.h"
 #include "../application.h"
+#include "../close_handshake.h"
 #include "../platform.h"
 
 namespace korvanta::shell::gtk {
@@ -35,6 +36,7 @@ class GtkShell final : public Application, public Platform {
   void pick_save(const SaveDialogOptions& o, std::function<void(std::optional<std::string>)> done) override;
   void show_message(const std::string& title, const std::string& message, MessageKind kind,
                     std::function<void()> closed) override;
+  void ask(const Question& question, std::function<void(bool)> answered) override;
 
  private:
   void on_activate();                                                                           // gtk_application.cpp
@@ -44,6 +46,9 @@ class GtkShell final : public Application, public Platform {
   void serve(WebKitURISchemeRequest* request);                                                  // app_scheme.cpp
   WebKitUserContentManager* create_content_manager();                                           // message_channel.cpp
   void on_message(JSCValue* message, WebKitScriptMessageReply* reply);                          // message_channel.cpp
+  static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer self);                              // window_close.cpp
+  void finish_close();                                                                          // window_close.cpp
+  void stop_close_wait();                                                                       // window_close.cpp
   static gboolean on_script_dialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer self);  // message_boxes.cpp
   void allow_automation(WebKitWebContext*);                                                     // automation.cpp
   void on_automation(WebKitAutomationSession* session);                                         // automation.cpp
@@ -66,6 +71,10 @@ class GtkShell final : public Application, public Platform {
   WebKitWebView* view_ = nullptr;
   int exit_code_ = 0;
   bool set_up_ = false;
+  struct PageAsked;
+  CloseHandshake close_;
+  guint close_timer_ = 0;
+  PageAsked* page_asked_ = nullptr;  // owned by the question's callback
 };
 
 }  // namespace korvanta::shell::gtk

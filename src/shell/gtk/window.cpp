@@ -76,6 +76,7 @@ void GtkShell::create_window() {
   if (trace_startup_) g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_mark), nullptr);
 
   window_ = gtk_application_window_new(app_);
+  g_signal_connect(window_, "delete-event", G_CALLBACK(on_delete), this);
   GtkWindow* window = GTK_WINDOW(window_);
   gtk_window_set_title(window, w.title.c_str());
   gtk_window_set_default_size(window, w.width, w.height);

@@ -15,6 +15,11 @@
 //     boundary cost many times a JSON.parse.
 //   - Calls are handled one after the other on the native side in the order they are made; several may be
 //     outstanding; a dialog's call settles when the user closes the dialog.
+//   window.__korvanta.onClosing(handler: () => unknown) => () => void
+//   - The page's last work before the window closes (an editor text not yet saved). When the user closes
+//     the window, the shell calls `closing()`, which runs the handler and settles once what it returned
+//     has settled; the shell waits for that a bounded time only. One handler: a later one replaces it;
+//     the returned function removes it.
 (() => {
   "use strict";
   const channel = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.korvanta;
@@ -59,8 +64,24 @@
     return invokeText(cmd, args).then(parse);
   }
 
+  let closingHandler = null;
+  function onClosing(handler) {
+    closingHandler = typeof handler === "function" ? handler : null;
+    return () => {
+      if (closingHandler === handler) closingHandler = null;
+    };
+  }
+  function closing() {
+    const handler = closingHandler;
+    if (!handler) return Promise.resolve(null);
+    return new Promise((resolve) => resolve(handler())).then(
+      () => null,
+      () => null,
+    );
+  }
+
   Object.defineProperty(window, "__korvanta", {
-    value: Object.freeze({ invoke, invokeText }),
+    value: Object.freeze({ invoke, invokeText, onClosing, closing }),
     writable: false,
     configurable: false,
     enumerable: false,

@@ -3,6 +3,7 @@
 // what it needs, then checks once (refused()) before it acts.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,18 @@ class ArgumentReader {
       return false;
     }
     return it->get<bool>();
+  }
+
+  // A count of something (a whole number, not below zero); nullopt when absent.
+  std::optional<std::uint64_t> optional_count(std::string_view command, const nlohmann::json& object, const char* key) {
+    auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return std::nullopt;
+    if (!it->is_number_unsigned() && !(it->is_number_integer() && it->get<std::int64_t>() >= 0)) {
+      refuse("invalid args `" + std::string(key) + "` for command " + std::string(command) +
+             ": expected a whole number not below zero");
+      return std::nullopt;
+    }
+    return it->get<std::uint64_t>();
   }
 
   // The nested "options" object; an empty one when absent.

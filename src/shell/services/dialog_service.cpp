@@ -1,5 +1,7 @@
 // The dialog service: pickers and message boxes. What the user picks widens the file-system scope.
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "../page_scripts.h"
 #include "arguments.h"
@@ -103,15 +105,31 @@ class DialogService final : public Service {
     });
   }
 
+  // A message box answers null once closed. With `buttons` ({ ok, cancel }: the two labels) it is a question
+  // and answers whether the user chose `ok`.
   void message(const Payload& args, Responder& respond) {
     ArgumentReader read;
     const auto& object = read.object("message", args);
     std::string text = read.required_text("message", object, "message");
     std::string title = read.optional_text("message", object, "title").value_or(app_name_);
     std::string kind = read.optional_text("message", object, "kind").value_or("info");
+    std::optional<std::pair<std::string, std::string>> buttons;
+    if (auto it = object.find("buttons"); it != object.end() && !it->is_null()) {
+      if (it->is_object()) {
+        auto ok = read.optional_text("message", *it, "ok");
+        auto cancel = read.optional_text("message", *it, "cancel");
+        if (ok && cancel && !ok->empty() && !cancel->empty()) buttons.emplace(*ok, *cancel);
+      }
+      if (!buttons) read.refuse("invalid args `buttons` for command message: expected two labels, ok and cancel");
+    }
     if (read.refused(respond)) return;
     MessageKind k = kind == "warning" ? MessageKind::warning : kind == "error" ? MessageKind::error : MessageKind::info;
     auto pending = std::make_shared<Responder>(std::move(respond));
+    if (buttons) {
+      platform_->ask(Question{title, text, k, buttons->first, buttons->second},
+                     [pending](bool accepted) { pending->value(accepted ? "true" : "false"); });
+      return;
+    }
     platform_->show_message(title, text, k, [pending] { pending->value("null"); });
   }
 

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <system_error>
@@ -146,7 +148,9 @@ class FsService final : public Service {
   }
 
   bool handle(std::string_view command, const Payload& args, Responder& respond) override {
-    if (command == "mkdir") {
+    if (command == "exists") {
+      exists(args, respond);
+    } else if (command == "mkdir") {
       mkdir(args, respond);
     } else if (command == "read_text_file") {
       read_text_file(args, respond);
@@ -178,6 +182,23 @@ class FsService final : public Service {
     return Target{std::move(path), std::move(*resolved)};
   }
 
+  // Whether anything is at the path: a file, a folder, a link (looked at, not followed, like the rest of the
+  // walk). Nothing there, or no folder to hold it, is false; any other failure is an error, since a caller
+  // that took it for "nothing there" would go on to replace what it could not see.
+  void exists(const Payload& args, Responder& respond) {
+    ArgumentReader read;
+    auto scoped = scoped_path(read, "exists", read.object("exists", args), FsAccess::read, respond);
+    if (!scoped) return;
+    const Target& target = *scoped;
+    struct stat info {};
+    Fd parent = open_folder(target.resolved.parent_path(), false);
+    if (parent && ::fstatat(parent.get(), target.resolved.filename().c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0)
+      return respond.value("true");
+    // ENOTDIR: a file where a folder should be, so nothing can be below it.
+    if (errno == ENOENT || errno == ENOTDIR) return respond.value("false");
+    respond.error("failed to check whether " + target.text + " exists: " + errno_text(errno));
+  }
+
   void mkdir(const Payload& args, Responder& respond) {
     ArgumentReader read;
     const auto& object = read.object("mkdir", args);
@@ -205,13 +226,22 @@ class FsService final : public Service {
     respond.value("null");
   }
 
+  // With `options.maxBytes`, a longer file is refused: by its size before any of it is read, and by the
+  // read itself for a file that grows meanwhile or whose size says nothing (as /proc's files say 0).
   void read_text_file(const Payload& args, Responder& respond) {
     ArgumentReader read;
-    auto scoped = scoped_path(read, "read_text_file", read.object("read_text_file", args), FsAccess::read, respond);
+    const auto& object = read.object("read_text_file", args);
+    auto scoped = scoped_path(read, "read_text_file", object, FsAccess::read, respond);
     if (!scoped) return;
     const Target& target = *scoped;
+    std::optional<std::uint64_t> max_bytes =
+        read.optional_count("read_text_file", read.options("read_text_file", object), "maxBytes");
+    if (read.refused(respond)) return;
     auto failed = [&](int error) {
       respond.error("failed to open file at path: " + target.text + " with error: " + errno_text(error));
+    };
+    auto too_large = [&] {
+      respond.error("file is too large: " + target.text + " is over " + std::to_string(*max_bytes) + " bytes");
     };
     Fd parent = open_folder(target.resolved.parent_path(), false);
     // Non-blocking, so a pipe in the folder cannot hold the window; it is then refused as no regular file.
@@ -223,10 +253,13 @@ class FsService final : public Service {
     if (::fstat(file.get(), &info) != 0) return failed(errno);
     if (S_ISDIR(info.st_mode)) return failed(EISDIR);
     if (!S_ISREG(info.st_mode)) return failed(EINVAL);
+    if (max_bytes && static_cast<std::uint64_t>(info.st_size) > *max_bytes) return too_large();
+    // One byte past the limit is enough to know the file is over it.
+    const std::uint64_t cap = max_bytes && *max_bytes < UINT64_MAX ? *max_bytes + 1 : UINT64_MAX;
     std::string bytes;
     char buffer[65536];
-    for (;;) {
-      ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+    while (bytes.size() < cap) {
+      ssize_t n = ::read(file.get(), buffer, std::min<std::uint64_t>(sizeof buffer, cap - bytes.size()));
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
         respond.error("failed to read file at path: " + target.text);
@@ -235,6 +268,7 @@ class FsService final : public Service {
       if (n == 0) break;
       bytes.append(buffer, static_cast<std::size_t>(n));
     }
+    if (max_bytes && bytes.size() > *max_bytes) return too_large();
     respond.value_of(nlohmann::json(decode_utf8_lossy(bytes)));
   }
 

@@ -14,7 +14,7 @@ std::unique_ptr<Service> make_updater_service();    // "updater": check, downloa
 std::unique_ptr<Service> make_process_service();    // "process": exit, restart
 std::unique_ptr<Service> make_clipboard_service();  // "clipboard-manager": no command passes the grant
 std::unique_ptr<Service> make_dialog_service();     // "dialog": open, save, message; alert page script
-std::unique_ptr<Service> make_fs_service();         // "fs": mkdir, read_text_file, write_text_file
+std::unique_ptr<Service> make_fs_service();         // "fs": exists, mkdir, read_text_file, write_text_file
 std::unique_ptr<Service> make_app_service();        // "app": name, version (a core service of the shell)
 
 // Reads a file's bytes as UTF-8 text: a leading byte-order mark is dropped and every invalid sequence

@@ -127,6 +127,18 @@ export async function answerQuestion(app, ask, answer, { timeoutMs = 15000, whil
   return text;
 }
 
+// Runs `ask`, which brings up the shell's own question box (the dialog service's, which WebDriver does not
+// see), and answers it with `key`: Alt and the first letter of a button's label, or "Escape". Resolves once
+// the box has closed.
+export async function answerShellQuestion(ask, key) {
+  const before = new Set(visibleWindows());
+  await ask();
+  const box = await newWindow(before, "the question", { accept: (w) => xdotool("getwindowname", w) !== "" });
+  await focusWindow(box, "the question");
+  xdotool("key", key);
+  await waitUntil(() => !visibleWindows().includes(box), "the question to close");
+}
+
 // ---- The shell's file dialogs ----
 // GTK gives no outside sign of the location field opening or of its completion settling: these two
 // pauses pace the keys; the caller checks the outcome (the file and its bytes) afterwards.
@@ -135,8 +147,10 @@ const completionSettlesMs = 800;
 
 // Runs `open`, which brings up a GTK file dialog, and answers it with the path `answer` typed into the
 // dialog's location field. A "/" opens that field (or lands in it when GTK remembered it open, or in a save
-// dialog's name field); selecting all and typing the whole path then replaces whatever it held.
-export async function answerFileDialog(app, open, answer) {
+// dialog's name field); selecting all and typing the whole path then replaces whatever it held. A folder
+// whose one entry is a folder gets that entry completed into the field, selected: `dropCompletion` deletes it
+// before the answer is given.
+export async function answerFileDialog(app, open, answer, { dropCompletion = false } = {}) {
   const before = new Set(visibleWindows());
   await open();
   const dialog = await newWindow(before, "the file dialog", { accept: (w) => xdotool("getwindowname", w) !== "" });
@@ -146,6 +160,7 @@ export async function answerFileDialog(app, open, answer) {
   xdotool("key", "ctrl+a");
   xdotool("type", "--delay", "15", answer);
   await sleep(completionSettlesMs);
+  if (dropCompletion) xdotool("key", "Delete");
   xdotool("key", "Return");
   await waitUntil(() => !visibleWindows().includes(dialog), "the file dialog to close");
 }

@@ -116,6 +116,7 @@ export class App {
           "webkitgtk:browserOptions": { binary: launcher.path, args: [] },
         },
       };
+      app.pidFile = launcher.pidFile;
       const session = await app.#startSession({ capabilities }, launcher.pidFile);
       app.sessionId = session.sessionId;
       if (!waitLoaded) return app;
@@ -237,6 +238,16 @@ export class App {
         },
       ],
     });
+  }
+
+  /** The application's process id, as its launcher recorded it. */
+  pid() {
+    return Number(readFileSync(this.pidFile, "utf8").trim());
+  }
+
+  /** Whether the application's process has ended. */
+  ended() {
+    return launchedAndGone(this.pidFile);
   }
 
   // Process ids of the driver's descendants (the application and its web processes) with their names.

@@ -1,6 +1,7 @@
 // The X side of the test's screen: xdotool, the windows on it and their focus. Without a window manager a
 // new window is focused by hand.
 import { execFileSync } from "node:child_process";
+import { closeWindowTool } from "./paths.mjs";
 import { waitUntil } from "./wait.mjs";
 
 export const xdotool = (...args) =>
@@ -44,3 +45,10 @@ export function windowOrigin(window) {
   const place = /Position: (\d+),(\d+)/.exec(xdotool("getwindowgeometry", window));
   return [Number(place[1]), Number(place[2])];
 }
+
+/** The window "Korvanta" of the process `pid`; undefined while it has none. */
+export const windowOf = (pid) => windowsNamed("^Korvanta$").find((w) => Number(xdotool("getwindowpid", w)) === pid);
+
+/** Asks `window` to close, as the title bar's close button does: a WM_DELETE_WINDOW message. */
+export const closeWindow = (window) =>
+  execFileSync(closeWindowTool, [window], { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] });

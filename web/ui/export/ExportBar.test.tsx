@@ -277,14 +277,22 @@ describe("Export Project Folder", () => {
     const folder = "/home/u/exports/Menu-Spring-Summer";
     expect(shell.calls.map((c) => c.command)).toEqual([
       "plugin:dialog|open",
+      "plugin:fs|exists",
+      "plugin:fs|exists",
+      "plugin:fs|exists",
       "plugin:fs|mkdir",
       "plugin:fs|write_text_file",
       "plugin:fs|write_text_file",
       "plugin:fs|write_text_file",
     ]);
     expect(shell.calls[0].args).toEqual({ options: { directory: true, recursive: true } });
-    expect(shell.calls[1].args).toEqual({ path: folder, options: { recursive: true } });
-    expect(shell.calls.slice(2).map((c) => c.args.path)).toEqual([
+    expect(shell.calls.slice(1, 4).map((c) => c.args)).toEqual([
+      { path: `${folder}/prompt.md` },
+      { path: `${folder}/prompt.json` },
+      { path: `${folder}/README.md` },
+    ]);
+    expect(shell.calls[4].args).toEqual({ path: folder, options: { recursive: true } });
+    expect(shell.calls.slice(5).map((c) => c.args.path)).toEqual([
       `${folder}/prompt.md`,
       `${folder}/prompt.json`,
       `${folder}/README.md`,
@@ -296,6 +304,68 @@ describe("Export Project Folder", () => {
     );
     expect(status()).toBe("Exported to Menu-Spring-Summer/");
     expect(screen.getByText("Export Project Folder")).toBeTruthy();
+  });
+
+  describe("into a folder that already holds some of its files", () => {
+    const folder = "/home/u/Menu-Spring-Summer";
+    const theirs = "the user's own words";
+    const exportTo = async (picked: string) => {
+      shell.dialogAnswers.push(picked);
+      fireEvent.click(screen.getByText("Export Project Folder"));
+      await settle();
+    };
+    const questions = () => shell.calls.filter((c) => c.command === "plugin:dialog|message").map((c) => c.args);
+    const writes = () => shell.calls.filter((c) => c.command === "plugin:fs|write_text_file");
+
+    it.each([
+      [["README.md"], `"README.md" already exists in "${folder}". Replace it?`],
+      [
+        ["prompt.md", "prompt.json", "README.md"],
+        `"prompt.md", "prompt.json" and "README.md" already exist in "${folder}". Replace them?`,
+      ],
+    ])("asks before replacing %j; Cancel writes and shows nothing", async (present, question) => {
+      shell.folders.add(folder);
+      for (const file of present) shell.files.set(`${folder}/${file}`, theirs);
+      shell.questionAnswers.push(false);
+      renderBar();
+      await exportTo("/home/u");
+      expect(questions()).toEqual([
+        { message: question, kind: "warning", buttons: { ok: "Replace", cancel: "Cancel" } },
+      ]);
+      expect(shell.calls.map((c) => c.command)).not.toContain("plugin:fs|mkdir");
+      expect(writes()).toEqual([]);
+      for (const file of present) expect(shell.files.get(`${folder}/${file}`)).toBe(theirs);
+      expect(status()).toBeNull();
+      expect(screen.queryByRole("alert")).toBeNull();
+      expect((screen.getByText("Export Project Folder") as HTMLButtonElement).disabled).toBe(false);
+    });
+
+    it("asks nothing for an existing folder without those files, and Replace writes all three", async () => {
+      shell.folders.add(folder);
+      shell.files.set(`${folder}/notes.txt`, theirs);
+      renderBar();
+      await exportTo("/home/u");
+      expect(questions()).toEqual([]);
+      expect(writes()).toHaveLength(3);
+      expect(shell.files.get(`${folder}/notes.txt`)).toBe(theirs);
+
+      // The same prompt exported to the same place again: one answer and it is written anew.
+      shell.files.set(`${folder}/README.md`, theirs);
+      shell.questionAnswers.push(true);
+      await exportTo("/home/u");
+      expect(questions()).toHaveLength(1);
+      expect(writes()).toHaveLength(6);
+      expect(shell.files.get(`${folder}/README.md`)).toMatch(/^# Menu: Spring \/ Summer\?\n/);
+      expect(status()).toBe("Exported to Menu-Spring-Summer/");
+    });
+
+    it("shows a failed look-up as the export's failure and writes nothing", async () => {
+      shell.fail("plugin:fs|exists", "forbidden path: /home/u/Menu-Spring-Summer/prompt.md");
+      renderBar();
+      await exportTo("/home/u");
+      expect(screen.getByRole("alert")).toBeTruthy();
+      expect(writes()).toEqual([]);
+    });
   });
 
   it("reads Exporting… while the export runs and returns quietly on a cancel", async () => {

@@ -7,7 +7,17 @@ import type { PlatformServices } from "../../bridge/platform";
 import type { CompiledRecord } from "../compileEngine";
 import { ErrorNote } from "../ErrorNote";
 import { classifyError, type ClassifiedError } from "../errors";
-import { joinPath, jsonFilter, markdownFilter, readmeText, sanitizeFolderName, targetOptions } from "./exportFiles";
+import {
+  joinPath,
+  jsonFilter,
+  markdownFilter,
+  projectFileNames,
+  readmeText,
+  replaceButtons,
+  replaceQuestion,
+  sanitizeFolderName,
+  targetOptions,
+} from "./exportFiles";
 
 export const statusClearMs = 2500;
 
@@ -62,6 +72,12 @@ export function reservePageClipboard(): ClipboardReservation {
     };
   }
   return { write: (text) => clipboard.writeText(text), cancel: () => {} };
+}
+
+/** The project files already in `folder` (none when the folder is not there). */
+async function filesPresent(platform: PlatformServices, folder: string): Promise<string[]> {
+  const present = await Promise.all(projectFileNames.map((file) => platform.pathExists(joinPath(folder, file))));
+  return projectFileNames.filter((_, i) => present[i]);
 }
 
 export function ExportBar({
@@ -158,13 +174,13 @@ export function ExportBar({
       if (picked !== null) {
         const name = sanitizeFolderName(title);
         const folder = joinPath(picked, name);
+        // A folder of that name may be the user's own: its files are replaced only after a yes.
+        const taken = await filesPresent(platform, folder);
+        if (taken.length > 0 && !(await platform.ask(replaceQuestion(folder, taken), replaceButtons))) return;
         await platform.makeDirectory(folder);
-        const md = markdown();
-        const json = toExportJson(compiled);
-        const readme = readmeText(title, mode, new Date());
-        await platform.writeTextFile(joinPath(folder, "prompt.md"), md);
-        await platform.writeTextFile(joinPath(folder, "prompt.json"), json);
-        await platform.writeTextFile(joinPath(folder, "README.md"), readme);
+        const texts = [markdown(), toExportJson(compiled), readmeText(title, mode, new Date())];
+        for (const [i, file] of projectFileNames.entries())
+          await platform.writeTextFile(joinPath(folder, file), texts[i]);
         showForAWhile(`Exported to ${name}/`);
       }
     } catch (e) {

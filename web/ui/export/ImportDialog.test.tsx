@@ -3,7 +3,7 @@ import { act, cleanup, fireEvent, render, screen } from "@testing-library/react"
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { InvokeArgs } from "../../bridge/invoke";
 import { createPlatformServices } from "../../bridge/platform";
-import { notCompiledText, notJsonText } from "./importedFile";
+import { importMaxBytes, notCompiledText, notJsonText } from "./importedFile";
 import { ImportDialog } from "./ImportDialog";
 import { createFakeShell, type FakeShell } from "./testing/fakeShell";
 
@@ -66,6 +66,11 @@ describe("ImportDialog", () => {
   it.each([
     ["bad.json", "{oops", notJsonText],
     ["list.json", "[]", notCompiledText],
+    [
+      "big.txt, one byte over 16 MiB,",
+      "x".repeat(importMaxBytes + 1),
+      "That file is too large to import (over 16 MiB).",
+    ],
   ])("stays open with the message for %s and can be used again", async (name, text, message) => {
     shell.files.set(`/in/${name}`, text);
     shell.dialogAnswers.push(`/in/${name}`);
@@ -105,6 +110,26 @@ describe("ImportDialog", () => {
     renderDialog(platform);
     await choose();
     expect(error()).toBe("picker broke");
+  });
+
+  // Lengths stand in for the texts, so a failure does not print 16 MiB.
+  const imported = () => log.map(([kind, text]) => (typeof text === "string" ? [kind, text.length] : [kind]));
+
+  it("imports a file of exactly 16 MiB, the most it reads", async () => {
+    // Answered with the text itself, as the native shell does; the fake's list of byte values would take
+    // seconds to build at this size.
+    const asked: unknown[] = [];
+    const invoke = (command: string, args?: InvokeArgs) => {
+      if (command !== "plugin:fs|read_text_file") return shell.invoke(command, args);
+      asked.push(args);
+      return Promise.resolve("x".repeat(importMaxBytes));
+    };
+    shell.dialogAnswers.push("/in/big.txt");
+    renderDialog(createPlatformServices(invoke));
+    await choose();
+    expect(asked).toEqual([{ path: "/in/big.txt", options: { maxBytes: 16 * 1024 * 1024 } }]);
+    expect(error()).toBeNull();
+    expect(imported()).toEqual([["raw", importMaxBytes], ["close"]]);
   });
 
   it("reads Reading… while busy", async () => {

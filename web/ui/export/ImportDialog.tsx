@@ -1,9 +1,9 @@
 // The import dialog: one file picked, read as raw input or as an already compiled prompt.
 
 import { useEffect, useRef, useState } from "react";
-import type { PlatformServices } from "../../bridge/platform";
+import { FileTooLargeError, type PlatformServices } from "../../bridge/platform";
 import { useModalLayer } from "../dialogs/modalLayer";
-import { importFilter, readImportedFile } from "./importedFile";
+import { importFilter, importMaxBytes, readImportedFile, tooLargeText } from "./importedFile";
 // Its styles stand with the output panels' (the export bar's too).
 import "../output/panels.css";
 
@@ -18,6 +18,7 @@ export const importFailedText = "Import failed.";
 
 /** The failure's own message when it is an exception that carries one, else the plain wording. */
 function failureText(e: unknown): string {
+  if (e instanceof FileTooLargeError) return tooLargeText;
   return e instanceof Error && e.message !== "" ? e.message : importFailedText;
 }
 
@@ -41,7 +42,7 @@ export function ImportDialog({ platform, onRawImport, onCompiledImport, onClose 
       if (!platform) throw new Error("The desktop services are not available.");
       const path = await platform.pickFile(importFilter);
       if (path === null) return;
-      const text = await platform.readTextFile(path);
+      const text = await platform.readTextFile(path, importMaxBytes);
       const file = readImportedFile(path, text);
       if (file.kind === "refused") {
         if (live.current) setError(file.message);

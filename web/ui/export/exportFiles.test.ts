@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { readmeText, sanitizeFolderName } from "./exportFiles";
+import { readmeText, replaceQuestion, sanitizeFolderName } from "./exportFiles";
 
 describe("sanitizeFolderName", () => {
   it.each([
@@ -37,5 +37,18 @@ describe("readmeText", () => {
 
   it("names an untitled prompt", () => {
     expect(readmeText("", "quick", new Date(0)).split("\n")[0]).toBe("# Untitled prompt");
+  });
+});
+
+describe("replaceQuestion", () => {
+  it.each([
+    [["README.md"], '"README.md" already exists in "/f". Replace it?'],
+    [["prompt.md", "README.md"], '"prompt.md" and "README.md" already exist in "/f". Replace them?'],
+    [
+      ["prompt.md", "prompt.json", "README.md"],
+      '"prompt.md", "prompt.json" and "README.md" already exist in "/f". Replace them?',
+    ],
+  ])("names %j and the folder", (names, question) => {
+    expect(replaceQuestion("/f", names)).toBe(question);
   });
 });

@@ -48,5 +48,19 @@ export function readmeText(title: string, mode: string, now: Date): string {
   ].join("\n");
 }
 
+/** The project folder's files, in the order they are written. */
+export const projectFileNames = ["prompt.md", "prompt.json", "README.md"] as const;
+
+export const replaceButtons = { accept: "Replace", cancel: "Cancel" };
+
+/** The question asked before files of a project folder are replaced: which ones, and in which folder. */
+export function replaceQuestion(folder: string, names: readonly string[]): string {
+  const quoted = names.map((n) => `"${n}"`);
+  const list = quoted.length === 1 ? quoted[0] : `${quoted.slice(0, -1).join(", ")} and ${quoted[quoted.length - 1]}`;
+  return names.length === 1
+    ? `${list} already exists in "${folder}". Replace it?`
+    : `${list} already exist in "${folder}". Replace them?`;
+}
+
 /** Joins path parts with "/", whatever separator the picked path uses itself. */
 export const joinPath = (...parts: string[]) => parts.join("/");

@@ -7,7 +7,11 @@ import { cutWhole } from "../text";
 
 export const importFilter: FileFilter = { name: "Prompt files", extensions: ["txt", "md", "markdown", "json"] };
 
+/** The longest file the import reads; a longer one would hold the window while it is read and parsed. */
+export const importMaxBytes = 16 * 1024 * 1024;
+
 export const notJsonText = "That .json file is not valid JSON.";
+export const tooLargeText = `That file is too large to import (over ${importMaxBytes / (1024 * 1024)} MiB).`;
 export const notCompiledText =
   "That .json file doesn't look like a Korvanta-compiled prompt — expected a CompiledPrompt shape.";
 

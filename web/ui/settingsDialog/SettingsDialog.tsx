@@ -4,6 +4,7 @@ import type { PlatformServices } from "../../bridge/platform";
 import type { CompileMode, StorageInfo } from "../../bridge/records";
 import type { AppearanceSettings } from "../appearance";
 import { ModalBackdrop, useOverlayLayer } from "../dialogs/modalLayer";
+import type { AccountPane } from "../rootView";
 import { categoryLabels, notificationCategories, type NotificationSettings } from "../notifications";
 import { settingKeys, writeSetting } from "../settings";
 import {
@@ -60,14 +61,6 @@ const unavailablePlatform: DialogPlatform = {
   downloadAndInstall: noShell,
   restart: noShell,
 };
-
-/** The settings' Account section as the account's owner draws it: the dialog itself knows no account service. */
-export interface AccountPane {
-  /** The signed-in address, read when the dialog opens; null for none. */
-  readEmail(): Promise<string | null>;
-  /** The section for that address (null while it is unknown). */
-  render(email: string | null): ReactNode;
-}
 
 const modes: { mode: CompileMode; label: string }[] = [
   { mode: "architect", label: "ARCHITECT" },

@@ -8,6 +8,8 @@ export interface FakeShell {
   invoke: Invoke;
   /** Answers of the next dialogs, in order: a path, a list of paths, or null for a cancel. */
   dialogAnswers: (string | string[] | null)[];
+  /** Answers of the next question boxes, in order: true for the accepting button, false for the other. */
+  questionAnswers: boolean[];
   files: Map<string, string>;
   folders: Set<string>;
   calls: { command: string; args: Record<string, unknown> }[];
@@ -20,6 +22,7 @@ export function createFakeShell(): FakeShell {
   const failures = new Map<string, string>();
   const shell: FakeShell = {
     dialogAnswers: [],
+    questionAnswers: [],
     files: new Map(),
     folders: new Set(),
     calls: [],
@@ -36,6 +39,12 @@ export function createFakeShell(): FakeShell {
         case "plugin:dialog|open":
           if (shell.dialogAnswers.length === 0) throw "no dialog answer queued";
           return shell.dialogAnswers.shift();
+        case "plugin:dialog|message":
+          if (a.buttons === undefined) return null;
+          if (shell.questionAnswers.length === 0) throw "no question answer queued";
+          return shell.questionAnswers.shift();
+        case "plugin:fs|exists":
+          return shell.files.has(String(a.path)) || shell.folders.has(String(a.path));
         case "plugin:fs|mkdir":
           shell.folders.add(String(a.path));
           return null;
@@ -47,6 +56,9 @@ export function createFakeShell(): FakeShell {
         case "plugin:fs|read_text_file": {
           const text = shell.files.get(String(a.path));
           if (text === undefined) throw `failed to open file at path: ${String(a.path)}`;
+          const limit = (a.options as { maxBytes?: number } | undefined)?.maxBytes;
+          const size = new TextEncoder().encode(text).length;
+          if (limit !== undefined && size > limit) throw `file is too large: ${String(a.path)} is over ${limit} bytes`;
           return Array.from(new TextEncoder().encode(text));
         }
       }
