@@ -43,8 +43,9 @@ void GtkShell::ask(const Question& question, std::function<void(bool)> answered)
   GtkMessageType type = question.kind == MessageKind::error     ? GTK_MESSAGE_ERROR
                         : question.kind == MessageKind::warning ? GTK_MESSAGE_WARNING
                                                                 : GTK_MESSAGE_QUESTION;
-  GtkWidget* box = gtk_message_dialog_new(GTK_WINDOW(window_), GTK_DIALOG_MODAL, type, GTK_BUTTONS_NONE, "%s",
-                                          question.message.c_str());
+  GtkWidget* box =
+      gtk_message_dialog_new(GTK_WINDOW(window_), GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+                             type, GTK_BUTTONS_NONE, "%s", question.message.c_str());
   gtk_window_set_title(GTK_WINDOW(box), question.title.c_str());
   gtk_dialog_add_button(GTK_DIALOG(box), with_mnemonic(question.cancel).c_str(), GTK_RESPONSE_CANCEL);
   gtk_dialog_add_button(GTK_DIALOG(box), with_mnemonic(question.accept).c_str(), GTK_RESPONSE_ACCEPT);
