@@ -25,6 +25,7 @@ export type DialogId = "palette" | "settings" | "history" | "batch" | "compare" 
 /** The store writes the prompt list makes; the root's actions, which go to the store. */
 export type PromptWrites = Pick<BackendClient, "setFavorite" | "renamePrompt" | "createPrompt" | "deletePrompt">;
 
+/** The prompt list's writes, made once per store client so the list's rows keep their props. */
 export const promptWritesOf = (client: BackendClient): PromptWrites => ({
   setFavorite: (id, on) => client.setFavorite(id, on),
   renamePrompt: (id, title) => client.renamePrompt(id, title),
