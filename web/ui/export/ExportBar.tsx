@@ -13,6 +13,7 @@ import {
   markdownFilter,
   projectFileNames,
   readmeText,
+  type ProjectFileName,
   replaceButtons,
   replaceQuestion,
   sanitizeFolderName,
@@ -178,9 +179,12 @@ export function ExportBar({
         const taken = await filesPresent(platform, folder);
         if (taken.length > 0 && !(await platform.ask(replaceQuestion(folder, taken), replaceButtons))) return;
         await platform.makeDirectory(folder);
-        const texts = [markdown(), toExportJson(compiled), readmeText(title, mode, new Date())];
-        for (const [i, file] of projectFileNames.entries())
-          await platform.writeTextFile(joinPath(folder, file), texts[i]);
+        const texts: Record<ProjectFileName, string> = {
+          "prompt.md": markdown(),
+          "prompt.json": toExportJson(compiled),
+          "README.md": readmeText(title, mode, new Date()),
+        };
+        for (const file of projectFileNames) await platform.writeTextFile(joinPath(folder, file), texts[file]);
         showForAWhile(`Exported to ${name}/`);
       }
     } catch (e) {

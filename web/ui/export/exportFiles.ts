@@ -50,6 +50,7 @@ export function readmeText(title: string, mode: string, now: Date): string {
 
 /** The project folder's files, in the order they are written. */
 export const projectFileNames = ["prompt.md", "prompt.json", "README.md"] as const;
+export type ProjectFileName = (typeof projectFileNames)[number];
 
 export const replaceButtons = { accept: "Replace", cancel: "Cancel" };
 

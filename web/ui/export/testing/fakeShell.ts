@@ -56,10 +56,11 @@ export function createFakeShell(): FakeShell {
         case "plugin:fs|read_text_file": {
           const text = shell.files.get(String(a.path));
           if (text === undefined) throw `failed to open file at path: ${String(a.path)}`;
+          const bytes = new TextEncoder().encode(text);
           const limit = (a.options as { maxBytes?: number } | undefined)?.maxBytes;
-          const size = new TextEncoder().encode(text).length;
-          if (limit !== undefined && size > limit) throw `file is too large: ${String(a.path)} is over ${limit} bytes`;
-          return Array.from(new TextEncoder().encode(text));
+          if (limit !== undefined && bytes.length > limit)
+            throw `file is too large: ${String(a.path)} is over ${limit} bytes`;
+          return Array.from(bytes);
         }
       }
       throw `Command ${command} not found`;
