@@ -40,6 +40,15 @@ class CloseHandshake {
     return true;
   }
 
+  // Whether the user's close is under way: the page has been asked, or the window let through.
+  bool closing() const { return state_ != State::open; }
+
+  // The page is gone and will not come back, so it will answer nothing: a later close does not ask it, and
+  // a close already waiting for its answer may finish now (the caller calls finish()).
+  void page_gone() {
+    if (state_ == State::open) state_ = State::done;
+  }
+
  private:
   enum class State { open, asking, done };
   State state_ = State::open;

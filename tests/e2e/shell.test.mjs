@@ -7,11 +7,11 @@ import { describe, test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
 
 import { dbFile } from "./lib/appData.mjs";
-import { answerQuestion, shellRoundTrip } from "./lib/page.mjs";
+import { answerQuestion, answerShellQuestion, shellRoundTrip } from "./lib/page.mjs";
 import { setting } from "./lib/store.mjs";
 import { waitUntil } from "./lib/wait.mjs";
-import { visibleWindows, windowsNamed, xdotool } from "./lib/x11.mjs";
-import { binary, freshHome, installUrlHandler, withApp, xdgEnv } from "./lib/webdriver.mjs";
+import { closeWindow, visibleWindows, windowOf, windowsNamed, xdotool } from "./lib/x11.mjs";
+import { App, binary, freshHome, installUrlHandler, processTree, withApp, xdgEnv } from "./lib/webdriver.mjs";
 
 // Makes a script that appends each URL it is given to a file the default handler of `schemes` in `home`;
 // returns the URLs it has been given so far, sorted.
@@ -370,4 +370,50 @@ describe("fatal start", () => {
     await waitUntil(() => newWindows().length === 0, "no window to be left open").catch(() => {});
     assert.deepEqual(newWindows(), [], "no window is left open");
   });
+});
+
+describe("the page's process ending", () => {
+  // The driver's session ends with the page it drove, so the scenario watches the process tree, the X
+  // windows and the store: the account gate stamps the store each time it admits the stored session.
+  test(
+    "a new one loads the page three times in five minutes; past that the window stays and closes at once",
+    {
+      timeout: 180000,
+    },
+    async () => {
+      const home = freshHome("page-ended");
+      const app = await App.launch({ home });
+      try {
+        const pid = app.pid();
+        const pageProcesses = () =>
+          processTree(pid)
+            .filter((p) => p.name.startsWith("WebKitWebProces"))
+            .map((p) => p.pid);
+        let window;
+        await app.waitFor(() => (window = windowOf(pid)), "the application's window");
+        const verified = () => Number(setting(home, "auth_last_verified_at"));
+        for (let end = 1; end <= 4; end++) {
+          const ended = pageProcesses();
+          assert.equal(ended.length, 1, `one page process before end ${end}`);
+          const at = Date.now();
+          // The user is told in a box of the shell's own, which is answered with its OK button.
+          await answerShellQuestion(() => process.kill(ended[0], "SIGKILL"), "Return");
+          if (end <= 3) {
+            await app.waitFor(
+              () => pageProcesses().some((p) => !ended.includes(p)),
+              `a new page process after end ${end}`,
+            );
+            await app.waitFor(() => verified() >= at, `the page to pass the account gate after end ${end}`, 30000);
+          }
+        }
+        // The shell starts a reload's process before it shows the box, so none has come by now.
+        assert.deepEqual(pageProcesses(), [], "the fourth end in five minutes is not reloaded");
+        assert.equal(app.ended(), false, "the program stays open");
+        closeWindow(window);
+        await app.waitFor(() => app.ended(), "the application to end");
+      } finally {
+        await app.quit();
+      }
+    },
+  );
 });

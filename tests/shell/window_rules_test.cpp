@@ -1,12 +1,13 @@
 // The shell's decisions that used to live beside GTK: message decoding and the token, the reply, the
-// navigation allow-list, the embedded-file lookup, service start-up errors, the program's version and the
-// steps of closing the window.
+// navigation allow-list, the embedded-file lookup, service start-up errors, the program's version, the
+// steps of closing the window and what follows the end of the page's process.
 #include <gtest/gtest.h>
 
 #include "app_assets.h"
 #include "bridge_message.h"
 #include "close_handshake.h"
 #include "navigation.h"
+#include "page_recovery.h"
 #include "service_setup.h"
 
 namespace korvanta::shell {
@@ -206,8 +207,79 @@ TEST(CloseHandshake, ThePageIsAskedOnceAndTheWindowClosesOnceAfterItsAnswerOrThe
   EXPECT_EQ(close.request(), Step::close);
 
   CloseHandshake unasked;
+  EXPECT_FALSE(unasked.closing());
   EXPECT_FALSE(unasked.finish()) << "nothing closes a window the user did not close";
   EXPECT_EQ(unasked.request(), Step::ask_page);
+  EXPECT_TRUE(unasked.closing());
+}
+
+TEST(CloseHandshake, APageThatIsGoneIsNeitherAskedNorWaitedFor) {
+  using Step = CloseHandshake::Step;
+  CloseHandshake before;
+  before.page_gone();
+  EXPECT_FALSE(before.finish());
+  EXPECT_EQ(before.request(), Step::close) << "a close after the page is gone goes through at once";
+
+  CloseHandshake during;
+  EXPECT_EQ(during.request(), Step::ask_page);
+  during.page_gone();
+  EXPECT_TRUE(during.finish()) << "the close waiting for the page's answer goes on";
+  EXPECT_EQ(during.request(), Step::close);
+}
+
+TEST(PageRecovery, TheWindowReloadsThreeTimesInFiveMinutesThenGivesUp) {
+  using Step = PageRecovery::Step;
+  using Ending = PageRecovery::Ending;
+  using std::chrono::milliseconds;
+  using std::chrono::minutes;
+  using std::chrono::seconds;
+  const PageRecovery::Clock::time_point t0{std::chrono::hours(100)};
+  struct End {
+    Ending ending;
+    bool closing;
+    PageRecovery::Clock::duration at;  // after t0
+    Step step;
+  };
+  struct Case {
+    const char* what;
+    std::vector<End> ends;
+  } cases[] = {
+      {"a crash and the memory limit are reloaded",
+       {{Ending::crashed, false, {}, Step::reload}, {Ending::memory_limit, false, minutes(1), Step::reload}}},
+      {"an end the shell asked for is not",
+       {{Ending::ended_by_shell, false, {}, Step::ignore}, {Ending::crashed, false, {}, Step::reload}}},
+      {"nor one while the window closes, and neither counts",
+       {{Ending::crashed, true, {}, Step::ignore},
+        {Ending::memory_limit, true, {}, Step::ignore},
+        {Ending::crashed, false, {}, Step::reload},
+        {Ending::crashed, false, {}, Step::reload},
+        {Ending::crashed, false, {}, Step::reload}}},
+      {"the fourth end in five minutes gives up, once, and nothing is reloaded after",
+       {{Ending::crashed, false, {}, Step::reload},
+        {Ending::crashed, false, minutes(1), Step::reload},
+        {Ending::memory_limit, false, minutes(2), Step::reload},
+        {Ending::crashed, false, minutes(5) - milliseconds(1), Step::give_up},
+        {Ending::crashed, false, minutes(20), Step::ignore}}},
+      {"a reload five minutes back no longer counts",
+       {{Ending::crashed, false, {}, Step::reload},
+        {Ending::crashed, false, minutes(1), Step::reload},
+        {Ending::crashed, false, minutes(2), Step::reload},
+        {Ending::crashed, false, minutes(5), Step::reload},
+        {Ending::crashed, false, minutes(6) - milliseconds(1), Step::give_up}}},
+      {"the span slides: three in any five minutes",
+       {{Ending::crashed, false, {}, Step::reload},
+        {Ending::crashed, false, minutes(4), Step::reload},
+        {Ending::crashed, false, minutes(8), Step::reload},
+        {Ending::crashed, false, minutes(8) + seconds(30), Step::reload},
+        {Ending::crashed, false, minutes(8) + seconds(54), Step::give_up}}},
+  };
+  for (const Case& c : cases) {
+    PageRecovery recovery;
+    for (std::size_t i = 0; i < c.ends.size(); ++i) {
+      const End& e = c.ends[i];
+      EXPECT_EQ(recovery.page_ended(e.ending, e.closing, t0 + e.at), e.step) << c.what << ", end " << i + 1;
+    }
+  }
 }
 
 }  // namespace

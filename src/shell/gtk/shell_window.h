@@ -1,7 +1,7 @@
 // The GTK shell's one object: the application, the window "main" with its web view, and the Platform the
 // services use. Made by the Builder (builder.cpp). Its parts live in files named for their job: gtk_application.cpp
 // (start, run, ready step, process), window.cpp, app_scheme.cpp, message_channel.cpp, file_dialogs.cpp,
-// message_boxes.cpp, automation.cpp, window_close.cpp.
+// message_boxes.cpp, automation.cpp, window_close.cpp, page_recovery.cpp.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -14,6 +14,7 @@
 #include "../app_assets.h"
 #include "../application.h"
 #include "../close_handshake.h"
+#include "../page_recovery.h"
 #include "../platform.h"
 
 namespace korvanta::shell::gtk {
@@ -42,6 +43,7 @@ class GtkShell final : public Application, public Platform {
   void on_activate();                                                                           // gtk_application.cpp
   void create_window();                                                                         // window.cpp
   WebKitWebContext* create_web_context();                                                       // window.cpp
+  void load_page();                                                                             // window.cpp
   void register_app_scheme(WebKitWebContext*);                                                  // app_scheme.cpp
   void serve(WebKitURISchemeRequest* request);                                                  // app_scheme.cpp
   WebKitUserContentManager* create_content_manager();                                           // message_channel.cpp
@@ -49,6 +51,7 @@ class GtkShell final : public Application, public Platform {
   static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer self);                              // window_close.cpp
   void finish_close();                                                                          // window_close.cpp
   void stop_close_wait();                                                                       // window_close.cpp
+  static void on_page_ended(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer self);  // page_recovery.cpp
   static gboolean on_script_dialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer self);  // message_boxes.cpp
   void allow_automation(WebKitWebContext*);                                                     // automation.cpp
   void on_automation(WebKitAutomationSession* session);                                         // automation.cpp
@@ -75,6 +78,7 @@ class GtkShell final : public Application, public Platform {
   CloseHandshake close_;
   guint close_timer_ = 0;
   PageAsked* page_asked_ = nullptr;  // owned by the question's callback
+  PageRecovery recovery_;
 };
 
 }  // namespace korvanta::shell::gtk

@@ -73,6 +73,7 @@ void GtkShell::create_window() {
                    }),
                    nullptr);
   g_signal_connect(view_, "script-dialog", G_CALLBACK(on_script_dialog), this);
+  g_signal_connect(view_, "web-process-terminated", G_CALLBACK(on_page_ended), this);
   if (trace_startup_) g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_mark), nullptr);
 
   window_ = gtk_application_window_new(app_);
@@ -99,10 +100,16 @@ void GtkShell::create_window() {
     g_bytes_unref(pixels);
   }
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
-  webkit_web_view_load_uri(view_, (app_origin() + "/" + w.page).c_str());
+  load_page();
   startup_mark("load");
   gtk_widget_grab_focus(GTK_WIDGET(view_));
   if (w.visible) gtk_widget_show_all(window_);
+}
+
+// The window's page from its start, as at the program's start; loading it also starts a new page process
+// when the last one has ended.
+void GtkShell::load_page() {
+  webkit_web_view_load_uri(view_, (app_origin() + "/" + context_.config.window.page).c_str());
 }
 
 }  // namespace korvanta::shell::gtk
