@@ -376,7 +376,7 @@ describe("the page's process ending", () => {
   // The driver's session ends with the page it drove, so the scenario watches the process tree, the X
   // windows and the store: the account gate stamps the store each time it admits the stored session.
   test(
-    "a new one loads the page three times in five minutes; past that the window stays and closes at once",
+    "a new one loads the page three times in five minutes; past that the window stays until the user closes it",
     {
       timeout: 180000,
     },
@@ -385,9 +385,10 @@ describe("the page's process ending", () => {
       const app = await App.launch({ home });
       try {
         const pid = app.pid();
+        // A killed one may stay a zombie for a moment: it counts as gone.
         const pageProcesses = () =>
           processTree(pid)
-            .filter((p) => p.name.startsWith("WebKitWebProces"))
+            .filter((p) => p.name.startsWith("WebKitWebProces") && p.state !== "Z")
             .map((p) => p.pid);
         let window;
         await app.waitFor(() => (window = windowOf(pid)), "the application's window");
