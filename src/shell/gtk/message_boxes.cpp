@@ -1,28 +1,37 @@
-// Message boxes: the dialog service's message and question, and the page's own alert() and confirm() when
-// they reach the web view.
+// Message boxes: the dialog service's message and question, the shell's own notices, and the page's own alert()
+// and confirm() when they reach the web view.
 #include "shell_window.h"
 
 namespace korvanta::shell::gtk {
 
-void GtkShell::show_message(const std::string& title, const std::string& message, MessageKind kind,
-                            std::function<void()> closed) {
-  GtkMessageType type = kind == MessageKind::error     ? GTK_MESSAGE_ERROR
-                        : kind == MessageKind::warning ? GTK_MESSAGE_WARNING
-                                                       : GTK_MESSAGE_INFO;
-  GtkWidget* box = gtk_message_dialog_new(GTK_WINDOW(window_), GTK_DIALOG_DESTROY_WITH_PARENT, type, GTK_BUTTONS_OK,
-                                          "%s", message.c_str());
-  gtk_window_set_title(GTK_WINDOW(box), title.c_str());
-  auto* callback = new std::function<void()>(std::move(closed));
-  g_signal_connect_data(
-      box, "response", G_CALLBACK(+[](GtkDialog* dialog, int, gpointer data) {
-        (*static_cast<std::function<void()>*>(data))();
-        gtk_widget_destroy(GTK_WIDGET(dialog));
-      }),
-      callback, +[](gpointer data, GClosure*) { delete static_cast<std::function<void()>*>(data); }, GConnectFlags(0));
-  gtk_widget_show(box);
+namespace {
+
+// The box's look for a message of `kind`; `plain` is the look of an info message.
+GtkMessageType message_type(MessageKind kind, GtkMessageType plain) {
+  switch (kind) {
+    case MessageKind::error:
+      return GTK_MESSAGE_ERROR;
+    case MessageKind::warning:
+      return GTK_MESSAGE_WARNING;
+    case MessageKind::info:
+      break;
+  }
+  return plain;
 }
 
-namespace {
+// Shows `box`; its first response goes to `answered`, then the box is destroyed. The callback is freed with
+// the signal's connection.
+void show_box(GtkWidget* box, std::function<void(int response)> answered) {
+  using Callback = std::function<void(int)>;
+  g_signal_connect_data(
+      box, "response", G_CALLBACK(+[](GtkDialog* dialog, int response, gpointer data) {
+        (*static_cast<Callback*>(data))(response);
+        gtk_widget_destroy(GTK_WIDGET(dialog));
+      }),
+      new Callback(std::move(answered)), +[](gpointer data, GClosure*) { delete static_cast<Callback*>(data); },
+      GConnectFlags(0));
+  gtk_widget_show(box);
+}
 
 // A button label whose first letter is its keyboard shortcut (Alt and the letter); the label's own
 // underscores are shown as they are.
@@ -37,28 +46,25 @@ std::string with_mnemonic(const std::string& label) {
 
 }  // namespace
 
+void GtkShell::show_message(const std::string& title, const std::string& message, MessageKind kind,
+                            std::function<void()> closed) {
+  GtkWidget* box = gtk_message_dialog_new(GTK_WINDOW(window_), GTK_DIALOG_DESTROY_WITH_PARENT,
+                                          message_type(kind, GTK_MESSAGE_INFO), GTK_BUTTONS_OK, "%s", message.c_str());
+  gtk_window_set_title(GTK_WINDOW(box), title.c_str());
+  show_box(box, [closed = std::move(closed)](int) { closed(); });
+}
+
 // The question box: modal over the window, the cancelling button first and the default, so Enter or a
 // stray click does not replace anything; Escape or closing the box is a cancel.
 void GtkShell::ask(const Question& question, std::function<void(bool)> answered) {
-  GtkMessageType type = question.kind == MessageKind::error     ? GTK_MESSAGE_ERROR
-                        : question.kind == MessageKind::warning ? GTK_MESSAGE_WARNING
-                                                                : GTK_MESSAGE_QUESTION;
-  GtkWidget* box =
-      gtk_message_dialog_new(GTK_WINDOW(window_), GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
-                             type, GTK_BUTTONS_NONE, "%s", question.message.c_str());
+  GtkWidget* box = gtk_message_dialog_new(
+      GTK_WINDOW(window_), GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+      message_type(question.kind, GTK_MESSAGE_QUESTION), GTK_BUTTONS_NONE, "%s", question.message.c_str());
   gtk_window_set_title(GTK_WINDOW(box), question.title.c_str());
   gtk_dialog_add_button(GTK_DIALOG(box), with_mnemonic(question.cancel).c_str(), GTK_RESPONSE_CANCEL);
   gtk_dialog_add_button(GTK_DIALOG(box), with_mnemonic(question.accept).c_str(), GTK_RESPONSE_ACCEPT);
   gtk_dialog_set_default_response(GTK_DIALOG(box), GTK_RESPONSE_CANCEL);
-  auto* callback = new std::function<void(bool)>(std::move(answered));
-  g_signal_connect_data(
-      box, "response", G_CALLBACK(+[](GtkDialog* dialog, int response, gpointer data) {
-        (*static_cast<std::function<void(bool)>*>(data))(response == GTK_RESPONSE_ACCEPT);
-        gtk_widget_destroy(GTK_WIDGET(dialog));
-      }),
-      callback, +[](gpointer data, GClosure*) { delete static_cast<std::function<void(bool)>*>(data); },
-      GConnectFlags(0));
-  gtk_widget_show(box);
+  show_box(box, [answered = std::move(answered)](int response) { answered(response == GTK_RESPONSE_ACCEPT); });
 }
 
 // alert() that reaches the web view (the page's own alert goes to the dialog service through its page
