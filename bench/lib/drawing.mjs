@@ -2,7 +2,7 @@
 // GL threads in /proc, which a page script cannot see.
 import { readdirSync } from "node:fs";
 import { setTimeout as sleep } from "node:timers/promises";
-import { procStat } from "../../tests/e2e/lib/webdriver.mjs";
+import { isPageProcess, procStat } from "../../tests/e2e/lib/webdriver.mjs";
 
 // CPU time (clock ticks) of the web process's threads that draw: its compositor and GL threads.
 function drawingTicks(pid) {
@@ -23,7 +23,7 @@ function drawingTicks(pid) {
  * timed then would share the processor with that.
  */
 export async function untilDrawingStops(app) {
-  const web = app.descendants().filter((p) => p.name.startsWith("WebKitWebProces"));
+  const web = app.descendants().filter(isPageProcess);
   const end = Date.now() + 60_000;
   let last = web.reduce((sum, p) => sum + drawingTicks(p.pid), 0);
   let quietSince = Date.now();

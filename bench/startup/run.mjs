@@ -10,7 +10,7 @@ import { spawn } from "node:child_process";
 import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
-import { freshHome, processTree, signInOnce, xdgEnv } from "../../tests/e2e/lib/webdriver.mjs";
+import { freshHome, isPageProcess, processTree, signInOnce, xdgEnv } from "../../tests/e2e/lib/webdriver.mjs";
 import { seededLibrary } from "../window/library.mjs";
 import { buildDir, option } from "../lib/options.mjs";
 import { median } from "../lib/stats.mjs";
@@ -72,7 +72,7 @@ async function startOnce(command, env) {
     });
     // Let the page settle before reading the peaks.
     await sleep(1500);
-    const web = processTree(child.pid).filter((p) => p.name.startsWith("WebKitWebProces"));
+    const web = processTree(child.pid).filter(isPageProcess);
     const memoryKiB = peakKiB(child.pid) + web.reduce((sum, p) => sum + peakKiB(p.pid), 0);
     return { paintMs: Number(painted - start) / 1e6, memoryMiB: memoryKiB / 1024 };
   } finally {

@@ -5,7 +5,7 @@
 // usage (from bench/window/run):  node run.mjs --build DIR [--runs N] [--sizes 10,1000,10000]
 import { copyFileSync, mkdirSync, rmSync } from "node:fs";
 import path from "node:path";
-import { App, freshHome, signInOnce, xdgEnv } from "../../tests/e2e/lib/webdriver.mjs";
+import { App, freshHome, isPageProcess, signInOnce, xdgEnv } from "../../tests/e2e/lib/webdriver.mjs";
 import { seededLibrary } from "./library.mjs";
 import { measures, sidebarRow } from "./measures.mjs";
 import { listCompilesTimes } from "./storeFloor.mjs";
@@ -46,7 +46,7 @@ async function oneRun(size, round) {
     figures["start to listed and painted"] = [(await settledPaintTime(app)) - t0];
     const ctx = { app, size, round, letter: lettersFrom(round * 13 + size) };
     for (const m of measures) figures[m.name] = await m.run(ctx);
-    const web = app.descendants().filter((p) => p.name.startsWith("WebKitWebProces"));
+    const web = app.descendants().filter(isPageProcess);
     figures["web process memory after 50 actions"] = [web.reduce((sum, p) => sum + p.rssKiB, 0) / 1024];
   } finally {
     await app.quit();

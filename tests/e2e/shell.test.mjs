@@ -11,7 +11,16 @@ import { answerQuestion, answerShellQuestion, shellRoundTrip } from "./lib/page.
 import { setting } from "./lib/store.mjs";
 import { waitUntil } from "./lib/wait.mjs";
 import { closeWindow, visibleWindows, windowOf, windowsNamed, xdotool } from "./lib/x11.mjs";
-import { App, binary, freshHome, installUrlHandler, processTree, withApp, xdgEnv } from "./lib/webdriver.mjs";
+import {
+  App,
+  binary,
+  freshHome,
+  installUrlHandler,
+  isPageProcess,
+  processTree,
+  withApp,
+  xdgEnv,
+} from "./lib/webdriver.mjs";
 
 // Makes a script that appends each URL it is given to a file the default handler of `schemes` in `home`;
 // returns the URLs it has been given so far, sorted.
@@ -388,7 +397,7 @@ describe("the page's process ending", () => {
         // A killed one may stay a zombie for a moment: it counts as gone.
         const pageProcesses = () =>
           processTree(pid)
-            .filter((p) => p.name.startsWith("WebKitWebProces") && p.state !== "Z")
+            .filter((p) => isPageProcess(p) && p.state !== "Z")
             .map((p) => p.pid);
         let window;
         await app.waitFor(() => (window = windowOf(pid)), "the application's window");

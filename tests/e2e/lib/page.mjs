@@ -127,16 +127,16 @@ export async function answerQuestion(app, ask, answer, { timeoutMs = 15000, whil
   return text;
 }
 
-// Runs `ask`, which brings up the shell's own question box (the dialog service's, which WebDriver does not
-// see), and answers it with `key`: Alt and the first letter of a button's label, or "Escape". Resolves once
-// the box has closed.
+// Runs `ask`, which brings up a box of the shell's own (the dialog service's question, or a notice the shell
+// shows itself; WebDriver sees neither), and answers it with `key`: Alt and the first letter of a button's
+// label, "Return" for the default button, or "Escape". Resolves once the box has closed.
 export async function answerShellQuestion(ask, key) {
   const before = new Set(visibleWindows());
   await ask();
-  const box = await newWindow(before, "the question", { accept: (w) => xdotool("getwindowname", w) !== "" });
-  await focusWindow(box, "the question");
+  const box = await newWindow(before, "the shell's box", { accept: (w) => xdotool("getwindowname", w) !== "" });
+  await focusWindow(box, "the shell's box");
   xdotool("key", key);
-  await waitUntil(() => !visibleWindows().includes(box), "the question to close");
+  await waitUntil(() => !visibleWindows().includes(box), "the shell's box to close");
 }
 
 // ---- The shell's file dialogs ----

@@ -323,6 +323,10 @@ export function procStat(file) {
   return { name: stat.slice(stat.indexOf("(") + 1, close), fields: stat.slice(close + 2).split(" ") };
 }
 
+// Whether a process of processTree() is a page process: WebKitWebProcess, its name cut to 15 characters as
+// the kernel keeps it.
+export const isPageProcess = (p) => p.name.startsWith("WebKitWebProces");
+
 // Every descendant of `root` as { pid, name, state, rssKiB } from /proc (Linux).
 export function processTree(root) {
   const parentOf = new Map();
